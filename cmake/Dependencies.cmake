@@ -1,0 +1,22 @@
+# Every library comes from Debian's packages (scripts/install-deps.sh); nothing is downloaded.
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(TBB REQUIRED)
+find_package(OpenSSL REQUIRED)
+find_package(CURL REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(ICU REQUIRED COMPONENTS uc i18n)
+
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswresample libavutil)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+
+# Dear ImGui ships as a static library; its SDL2 and OpenGL3 back ends come as example sources.
+set(IMGUI_BACKENDS_DIR /usr/share/doc/libimgui-dev/examples/backends)
+add_library(imgui_backends STATIC
+  ${IMGUI_BACKENDS_DIR}/imgui_impl_sdl.cpp
+  ${IMGUI_BACKENDS_DIR}/imgui_impl_opengl3.cpp)
+target_include_directories(imgui_backends SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
+target_link_libraries(imgui_backends PUBLIC imgui PkgConfig::SDL2 PkgConfig::EPOXY ${CMAKE_DL_LIBS})
+target_compile_options(imgui_backends PRIVATE -w)

@@ -1,0 +1,7 @@
+#include "Content/Content.h"
+
+namespace Korvane::Content {
+
+void RegisterAll() {}
+
+} // namespace Korvane::Content
