@@ -1,0 +1,24 @@
+#include "Engine/Core/Event.h"
+
+#include <gtest/gtest.h>
+
+TEST(Event, HandlersMayUnsubscribeThemselvesAndOthersWhileRaised) {
+    Engine::Event<int> e;
+    std::vector<std::string> seen;
+    Engine::Event<int>::Token a = 0, b = 0;
+    a = e.Subscribe([&](int v) {
+        seen.push_back("a" + std::to_string(v));
+        e.Unsubscribe(a);
+        e.Unsubscribe(b);
+    });
+    b = e.Subscribe([&](int v) { seen.push_back("b" + std::to_string(v)); });
+    e.Subscribe([&](int v) {
+        seen.push_back("c" + std::to_string(v));
+        e.Subscribe([&](int w) { seen.push_back("d" + std::to_string(w)); });
+    });
+    e.Invoke(1);
+    e.Invoke(2);
+    std::vector<std::string> expected{"a1", "c1", "c2", "d2"};
+    EXPECT_EQ(seen, expected);
+    EXPECT_FALSE(e.Unsubscribe(a));
+}
