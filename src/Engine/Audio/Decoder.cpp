@@ -1,0 +1,363 @@
+#include "Engine/Audio/Decoder.h"
+
+#include "Engine/Core/Log.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/channel_layout.h>
+#include <libavutil/opt.h>
+#include <libswresample/swresample.h>
+}
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <string_view>
+#include <system_error>
+
+namespace Engine::Audio {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxChannels = 8;
+constexpr std::uint64_t kMaxDecodedBytes = 4ull << 30;
+// Guards against stalled reads (network folders); a healthy two-hour file decodes far faster.
+constexpr auto kMaxDecodeTime = std::chrono::minutes(5);
+
+// FFmpeg's last error on this thread while a file is being decoded; it names what a result code cannot.
+thread_local std::string* tFfmpegError = nullptr;
+
+void CaptureFfmpegLog(void*, int level, const char* format, va_list args) {
+    if (!tFfmpegError || level > AV_LOG_ERROR) return;
+    char text[256];
+    std::vsnprintf(text, sizeof text, format, args);
+    *tFfmpegError = text;
+    while (!tFfmpegError->empty() && std::isspace(static_cast<unsigned char>(tFfmpegError->back()))) tFfmpegError->pop_back();
+}
+
+// FFmpeg's own chatter would bury the one line we write per failed file, so it is only captured.
+void RouteFfmpegLog() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        av_log_set_level(AV_LOG_ERROR);
+        av_log_set_callback(&CaptureFfmpegLog);
+    });
+}
+
+struct DecodeFailure {
+    std::string reason;
+};
+
+[[noreturn]] void Fail(std::string reason) { throw DecodeFailure{std::move(reason)}; }
+
+std::string AvError(int code) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, text, sizeof text);
+    return text;
+}
+
+std::string FfmpegReason(int code) { return tFfmpegError && !tFfmpegError->empty() ? *tFfmpegError : AvError(code); }
+
+std::string Seconds(double s) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f s", s);
+    return text;
+}
+
+struct FormatCloser {
+    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
+};
+struct CodecFreer {
+    void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
+};
+struct PacketFreer {
+    void operator()(AVPacket* p) const { av_packet_free(&p); }
+};
+struct FrameFreer {
+    void operator()(AVFrame* f) const { av_frame_free(&f); }
+};
+struct ResamplerFreer {
+    void operator()(SwrContext* s) const { swr_free(&s); }
+};
+
+// An Ogg stream's last page must be complete and carry the end-of-stream flag; the demuxer
+// takes a cut-off file for a shorter one.
+bool OggEndsCleanly(const std::string& path) {
+    constexpr std::size_t kMaxPage = 27 + 255 + 255 * 255;
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
+    auto size = static_cast<std::size_t>(file.tellg());
+    std::size_t start = size > kMaxPage ? size - kMaxPage : 0;
+    std::vector<unsigned char> tail(size - start);
+    file.seekg(std::streamoff(start));
+    file.read(reinterpret_cast<char*>(tail.data()), std::streamsize(tail.size()));
+    if (!file) return false;
+    for (std::size_t at = tail.size() >= 27 ? tail.size() - 27 + 1 : 0; at-- > 0;) {
+        if (std::memcmp(&tail[at], "OggS", 4) != 0) continue;
+        std::size_t segments = tail[at + 26];
+        std::size_t end = at + 27 + segments;
+        if (end > tail.size()) continue;
+        for (std::size_t i = 0; i < segments; ++i) end += tail[at + 27 + i];
+        if (end == tail.size()) return (tail[at + 5] & 0x04) != 0;
+    }
+    return false;
+}
+
+int InterruptWhenLate(void* deadline) { return Clock::now() > *static_cast<Clock::time_point*>(deadline) ? 1 : 0; }
+
+void CheckSize(std::uint64_t frames, int rate, int channels) {
+    if (static_cast<double>(frames) > kMaxDecodedSeconds * rate)
+        Fail("it is longer than the limit of " + std::to_string(int(kMaxDecodedSeconds / 3600)) + " hours");
+    if (frames * channels * sizeof(std::int16_t) > kMaxDecodedBytes)
+        Fail("its decoded samples would exceed the limit of " + std::to_string(kMaxDecodedBytes >> 30) + " GiB");
+}
+
+// Converts every decoded frame to interleaved s16 in the layout and rate of the first frame.
+class Converter {
+public:
+    explicit Converter(std::vector<std::int16_t>& out) : _out(out) {}
+
+    int rate() const { return _rate; }
+    int channels() const { return _layout.nb_channels; }
+    std::uint64_t frames() const { return channels() ? _out.size() / channels() : 0; }
+
+    void Push(const AVFrame* frame) {
+        if (!_swr) {
+            _rate = frame->sample_rate;
+            if (av_channel_layout_copy(&_layout, &frame->ch_layout) < 0) Fail("its channel layout cannot be read");
+            if (_rate <= 0 || channels() <= 0) Fail("its audio has no valid sample rate or channel count");
+            if (channels() > kMaxChannels)
+                Fail("it has " + std::to_string(channels()) + " channels, more than the " +
+                     std::to_string(kMaxChannels) + " supported");
+        }
+        if (!_swr || InputChanged(frame)) Configure(frame);
+        Convert(const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
+    }
+
+    // Pushes out what a rate change left inside the resampler.
+    void Flush() {
+        if (_swr) Convert(nullptr, 0);
+    }
+
+    ~Converter() { av_channel_layout_uninit(&_layout); }
+
+private:
+    bool InputChanged(const AVFrame* f) const {
+        return f->format != _inFormat || f->sample_rate != _inRate || av_channel_layout_compare(&f->ch_layout, &_inLayout) != 0;
+    }
+
+    void Configure(const AVFrame* f) {
+        // FFmpeg 5 takes the layouts as non-const although it only reads them.
+        Flush();
+        SwrContext* raw = nullptr;
+        int rc = swr_alloc_set_opts2(&raw, &_layout, AV_SAMPLE_FMT_S16, _rate, const_cast<AVChannelLayout*>(&f->ch_layout),
+                                     static_cast<AVSampleFormat>(f->format), f->sample_rate, 0, nullptr);
+        _swr.reset(raw);
+        if (rc < 0 || (rc = swr_init(raw)) < 0) Fail("its sample format cannot be converted (" + AvError(rc) + ")");
+        _inFormat = f->format;
+        _inRate = f->sample_rate;
+        av_channel_layout_uninit(&_inLayout);
+        if (av_channel_layout_copy(&_inLayout, &f->ch_layout) < 0) Fail("its channel layout cannot be read");
+    }
+
+    void Convert(const std::uint8_t** in, int count) {
+        int room = swr_get_out_samples(_swr.get(), count);
+        if (room <= 0) return;
+        std::size_t at = _out.size();
+        _out.resize(at + std::size_t(room) * channels());
+        auto* dst = reinterpret_cast<std::uint8_t*>(_out.data() + at);
+        int made = swr_convert(_swr.get(), &dst, room, in, count);
+        if (made < 0) Fail("its samples cannot be converted (" + AvError(made) + ")");
+        _out.resize(at + std::size_t(made) * channels());
+        CheckSize(frames(), _rate, channels());
+    }
+
+    std::vector<std::int16_t>& _out;
+    std::unique_ptr<SwrContext, ResamplerFreer> _swr;
+    AVChannelLayout _layout{};
+    AVChannelLayout _inLayout{};
+    int _rate = 0;
+    int _inFormat = -1;
+    int _inRate = 0;
+};
+
+class FileDecoder {
+public:
+    DecodedAudio Run(const std::string& path) {
+        _path = path;
+        CheckFile(path);
+        Open(path);
+        DecodedAudio audio;
+        if (_declared > 0)
+            audio.samples.reserve(std::size_t(_declared + 8192) * std::max(1, _stream->codecpar->ch_layout.nb_channels));
+        Converter converter(audio.samples);
+        DecodePackets(converter);
+        converter.Flush();
+        audio.sampleRate = converter.rate();
+        audio.channels = converter.channels();
+        audio.frames = static_cast<std::uint32_t>(converter.frames());
+        CheckResult(audio);
+        audio.samples.shrink_to_fit();
+        return audio;
+    }
+
+private:
+    static void CheckFile(const std::string& path) {
+        std::error_code ec;
+        auto status = std::filesystem::status(path, ec);
+        if (!std::filesystem::exists(status)) Fail("the file does not exist");
+        if (!std::filesystem::is_regular_file(status)) Fail("it is not a regular file");
+        if (std::filesystem::file_size(path, ec) == 0) Fail("the file is empty");
+        if (ec) Fail("the file cannot be read (" + ec.message() + ")");
+    }
+
+    void Open(const std::string& path) {
+        _deadline = Clock::now() + kMaxDecodeTime;
+        AVFormatContext* raw = avformat_alloc_context();
+        if (!raw) throw std::bad_alloc();
+        raw->interrupt_callback = {&InterruptWhenLate, &_deadline};
+        // Only plain local files: a path must never be taken for a URL or another protocol.
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "protocol_whitelist", "file", 0);
+        int rc = avformat_open_input(&raw, ("file:" + path).c_str(), nullptr, &options);
+        av_dict_free(&options);
+        if (rc < 0) Fail("it is not a readable media file (" + FfmpegReason(rc) + ")");
+        _format.reset(raw);
+        if ((rc = avformat_find_stream_info(raw, nullptr)) < 0) Fail("its streams cannot be read (" + FfmpegReason(rc) + ")");
+
+        const AVCodec* codec = nullptr;
+        _index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
+        if (_index == AVERROR_STREAM_NOT_FOUND) Fail("it has no audio stream");
+        if (_index < 0 || !codec) Fail("no decoder is available for its audio codec");
+        _stream = raw->streams[_index];
+        for (unsigned i = 0; i < raw->nb_streams; ++i)
+            if (int(i) != _index) raw->streams[i]->discard = AVDISCARD_ALL;
+
+        _codec.reset(avcodec_alloc_context3(codec));
+        if (!_codec) throw std::bad_alloc();
+        if ((rc = avcodec_parameters_to_context(_codec.get(), _stream->codecpar)) < 0)
+            Fail("its audio parameters are invalid (" + AvError(rc) + ")");
+        _codec->pkt_timebase = _stream->time_base;
+        if ((rc = avcodec_open2(_codec.get(), codec, nullptr)) < 0)
+            Fail("its " + std::string(codec->name) + " decoder cannot start (" + AvError(rc) + ")");
+        ReadDeclaredLength();
+    }
+
+    // The container's own length, when it states one rather than guessing it from the bit rate.
+    void ReadDeclaredLength() {
+        int rate = _stream->codecpar->sample_rate;
+        if (_stream->duration == AV_NOPTS_VALUE || rate <= 0 ||
+            _format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+            return;
+        _declared = av_rescale_q(_stream->duration, _stream->time_base, AVRational{1, rate});
+        if (_declared > 0) CheckSize(std::uint64_t(_declared), rate, std::max(1, _stream->codecpar->ch_layout.nb_channels));
+    }
+
+    void DecodePackets(Converter& converter) {
+        std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+        std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
+        if (!packet || !frame) throw std::bad_alloc();
+        while (true) {
+            if (Clock::now() > _deadline) Fail("decoding took too long");
+            int rc = av_read_frame(_format.get(), packet.get());
+            if (rc == AVERROR_EOF) break;
+            if (rc == AVERROR_EXIT) Fail("reading the file took too long");
+            if (rc < 0) Fail("the stream is truncated or corrupt (" + AvError(rc) + ")");
+            if (packet->stream_index != _index) {
+                av_packet_unref(packet.get());
+                continue;
+            }
+            if (packet->flags & AV_PKT_FLAG_CORRUPT) Fail("the stream is truncated or corrupt (a damaged packet)");
+            ++_packets;
+            rc = avcodec_send_packet(_codec.get(), packet.get());
+            av_packet_unref(packet.get());
+            if (rc < 0) ++_badPackets;
+            Drain(frame.get(), converter);
+        }
+        avcodec_send_packet(_codec.get(), nullptr);
+        Drain(frame.get(), converter);
+    }
+
+    void Drain(AVFrame* frame, Converter& converter) {
+        while (true) {
+            int rc = avcodec_receive_frame(_codec.get(), frame);
+            if (rc == AVERROR(EAGAIN) || rc == AVERROR_EOF) return;
+            if (rc < 0) {
+                ++_badPackets;
+                return;
+            }
+            converter.Push(frame);
+            av_frame_unref(frame);
+        }
+    }
+
+    void CheckResult(DecodedAudio& audio) const {
+        if (audio.frames == 0)
+            Fail(_badPackets ? "its audio stream is corrupt (no packet could be decoded)" : "it contains no audio samples");
+        CheckLength(audio);
+        // A stray bad frame is tolerated, as players do; more means the data is damaged.
+        if (_badPackets * 100 > _packets)
+            Fail("its audio stream is corrupt (" + std::to_string(_badPackets) + " of " + std::to_string(_packets) +
+                 " packets could not be decoded)");
+        if (std::string_view(_format->iformat->name) == "ogg" && !OggEndsCleanly(_path))
+            Fail("the stream is truncated or corrupt (its last page is incomplete or not marked as the end)");
+    }
+
+    void CheckLength(DecodedAudio& audio) const {
+        if (_declared <= 0 || audio.sampleRate != _stream->codecpar->sample_rate) return;
+        // Priming and padding the codec may still hold around the declared length.
+        std::int64_t slack = std::max(4096, 2 * _codec->frame_size) + std::max(0, _stream->codecpar->initial_padding);
+        std::int64_t frames = audio.frames;
+        if (frames + slack < _declared)
+            Fail("the stream is truncated or corrupt (its audio ends at " + Seconds(double(frames) / audio.sampleRate) +
+                 " of " + Seconds(double(_declared) / audio.sampleRate) + ")");
+        // Some containers (MP4) state the exact length but leave the encoder's tail padding to the player.
+        if (frames > _declared && frames - _declared <= slack) {
+            audio.frames = static_cast<std::uint32_t>(_declared);
+            audio.samples.resize(std::size_t(_declared) * audio.channels);
+        }
+    }
+
+    std::string _path;
+    Clock::time_point _deadline;
+    std::unique_ptr<AVFormatContext, FormatCloser> _format;
+    std::unique_ptr<AVCodecContext, CodecFreer> _codec;
+    AVStream* _stream = nullptr;
+    int _index = -1;
+    std::int64_t _declared = 0;
+    std::int64_t _packets = 0;
+    std::int64_t _badPackets = 0;
+};
+
+
+} // namespace
+
+std::optional<DecodedAudio> DecodeFile(const std::string& path) {
+    RouteFfmpegLog();
+    std::string ffmpegError;
+    tFfmpegError = &ffmpegError;
+    struct Release {
+        ~Release() { tFfmpegError = nullptr; }
+    } release;
+    std::string reason;
+    try {
+        return FileDecoder().Run(path);
+    } catch (const DecodeFailure& failure) {
+        reason = failure.reason;
+    } catch (const std::bad_alloc&) {
+        reason = "there is not enough memory for its samples";
+    }
+    Log::Error("Cannot decode \"" + path + "\": " + reason);
+    return std::nullopt;
+}
+
+} // namespace Engine::Audio

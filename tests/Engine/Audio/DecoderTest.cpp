@@ -1,0 +1,212 @@
+#include "Engine/Audio/Decoder.h"
+
+#include "Engine/Audio/AudioTestFiles.h"
+#include "Engine/Core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace AudioTestFiles;
+using Engine::Audio::DecodeFile;
+
+namespace {
+
+enum class Reference { FfmpegDecoder, ProbeLength };
+
+struct FormatCase {
+    const char* name;
+    const char* extension;
+    const char* arguments;
+    int rate;
+    int channels;
+    // FFmpeg's decoder leaves the AAC tail padding in; the container's stated length is the exact one.
+    Reference reference = Reference::FfmpegDecoder;
+    // MP4 as FFmpeg writes it states the length in whole milliseconds.
+    int lengthSlack = 0;
+};
+
+class DecodeFormat : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(DecodeFormat, GivesTheSourceLengthAndFfmpegsSamples) {
+    const FormatCase& c = GetParam();
+    TempDir dir;
+    // Not a multiple of any codec's frame size, so priming and padding would show.
+    const auto frames = std::uint32_t(c.rate * 13 / 10 + 37);
+    auto source = TestSignal(c.rate, c.channels, frames);
+    WriteWav(dir.File("source.wav"), c.rate, c.channels, source);
+    std::string file = dir.File(std::string("track.") + c.extension);
+    ASSERT_TRUE(Encode(dir.File("source.wav"), file, c.arguments));
+
+    auto decoded = DecodeFile(file);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->sampleRate, c.rate);
+    EXPECT_EQ(decoded->channels, c.channels);
+    EXPECT_LE(std::abs(std::int64_t(decoded->frames) - std::int64_t(frames)), c.lengthSlack);
+    ASSERT_EQ(decoded->samples.size(), std::size_t(decoded->frames) * c.channels);
+
+    auto reference = FfmpegDecode(file);
+    std::int64_t referenceFrames = c.reference == Reference::FfmpegDecoder ? std::int64_t(reference.size() / c.channels)
+                                                                           : ProbeLengthSamples(file);
+    EXPECT_EQ(std::int64_t(decoded->frames), referenceFrames);
+    ASSERT_GE(reference.size(), decoded->samples.size());
+    reference.resize(decoded->samples.size());
+    EXPECT_TRUE(reference == decoded->samples) << "samples differ from FFmpeg's own decoding";
+    if (std::string(c.extension) == "wav" || std::string(c.extension) == "flac") {
+        EXPECT_TRUE(decoded->samples == source);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DecodeFormat,
+    ::testing::Values(FormatCase{"WavStereo44k", "wav", "-c:a pcm_s16le", 44100, 2},
+                      FormatCase{"WavMono96k", "wav", "-c:a pcm_s24le", 96000, 1},
+                      FormatCase{"FlacStereo48k", "flac", "", 48000, 2},
+                      FormatCase{"FlacMono22k", "flac", "", 22050, 1},
+                      FormatCase{"Mp3Stereo44k", "mp3", "-c:a libmp3lame -b:a 128k", 44100, 2},
+                      FormatCase{"Mp3Mono22k", "mp3", "-c:a libmp3lame -q:a 4", 22050, 1},
+                      FormatCase{"AacStereo48k", "m4a", "-c:a aac -b:a 128k", 48000, 2, Reference::ProbeLength, 48},
+                      FormatCase{"AacMono44k", "m4a", "-c:a aac -b:a 64k", 44100, 1, Reference::ProbeLength, 44},
+                      FormatCase{"VorbisStereo44k", "ogg", "-c:a libvorbis -q:a 4", 44100, 2},
+                      FormatCase{"VorbisMono48k", "ogg", "-c:a libvorbis", 48000, 1},
+                      FormatCase{"OpusStereo48k", "opus", "-c:a libopus -b:a 96k", 48000, 2},
+                      FormatCase{"OpusMono48k", "opus", "-c:a libopus", 48000, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A track with a video stream decodes its audio.
+TEST(Decoder, TakesTheAudioOfAVideoFile) {
+    TempDir dir;
+    WriteWav(dir.File("a.wav"), 44100, 2, TestSignal(44100, 2, 44100));
+    ASSERT_TRUE(Encode(dir.File("a.wav"), dir.File("clip.mkv"),
+                       "-f lavfi -i color=c=red:s=64x64:r=10:d=1 -map 1:v -map 0:a -c:v mpeg4 -c:a flac"));
+    auto decoded = DecodeFile(dir.File("clip.mkv"));
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->frames, 44100u);
+}
+
+struct BadCase {
+    const char* name;
+    // Writes the bad file into the directory and returns its path.
+    std::function<std::string(const TempDir&)> make;
+    const char* reason;
+};
+
+std::string EncodedTrack(const TempDir& dir, const std::string& name, const std::string& arguments, double seconds = 4) {
+    auto frames = std::uint32_t(44100 * seconds);
+    WriteWav(dir.File("src.wav"), 44100, 2, TestSignal(44100, 2, frames));
+    std::string path = dir.File(name);
+    if (!Encode(dir.File("src.wav"), path, arguments)) return "";
+    return path;
+}
+
+std::string Truncated(const TempDir& dir, const std::string& name, const std::string& arguments) {
+    std::string path = EncodedTrack(dir, name, arguments);
+    auto bytes = ReadBytes(path);
+    bytes.resize(bytes.size() * 6 / 10);
+    WriteBytes(path, bytes);
+    return path;
+}
+
+std::string Corrupted(const TempDir& dir, const std::string& name, const std::string& arguments) {
+    std::string path = EncodedTrack(dir, name, arguments);
+    auto bytes = ReadBytes(path);
+    std::uint32_t x = 12345;
+    for (std::size_t i = bytes.size() / 5; i < bytes.size() * 4 / 5; ++i) {
+        x = x * 1664525u + 1013904223u;
+        bytes[i] = char(x >> 24);
+    }
+    WriteBytes(path, bytes);
+    return path;
+}
+
+// A WAV header at one sample per second: a tiny file that plays for hours.
+std::string LongWav(const TempDir& dir, bool statesLength) {
+    std::string path = dir.File("long.wav");
+    // Whole 4 KiB packets, so only the length is wrong with it.
+    std::vector<std::int16_t> samples(8192, 1000);
+    WriteWav(path, 1, 1, samples);
+    if (!statesLength) {
+        auto bytes = ReadBytes(path);
+        for (int i : {4, 5, 6, 7, 40, 41, 42, 43}) bytes[i] = char(0xFF);
+        WriteBytes(path, bytes);
+    }
+    return path;
+}
+
+class DecodeBadInput : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(DecodeBadInput, GivesNothingAndOneLogLine) {
+    const BadCase& c = GetParam();
+    TempDir dir;
+    std::string path = c.make(dir);
+    ASSERT_FALSE(path.empty());
+    std::vector<std::string> errors;
+    Engine::Log::SetEcho(false);
+    int id = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& m) {
+        if (level == Engine::LogLevel::Error) errors.push_back(m);
+    });
+    auto decoded = DecodeFile(path);
+    Engine::Log::RemoveListener(id);
+    Engine::Log::SetEcho(true);
+    EXPECT_FALSE(decoded.has_value());
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(path), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find(c.reason), std::string::npos) << errors[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DecodeBadInput,
+    ::testing::Values(
+        BadCase{"Missing", [](const TempDir& d) { return d.File("nothing-here.mp3"); }, "does not exist"},
+        BadCase{"Directory", [](const TempDir& d) { return d.File(""); }, "not a regular file"},
+        BadCase{"ZeroLength",
+                [](const TempDir& d) {
+                    WriteBytes(d.File("empty.mp3"), {});
+                    return d.File("empty.mp3");
+                },
+                "empty"},
+        BadCase{"Text",
+                [](const TempDir& d) {
+                    std::string text = "just some notes, not music\n";
+                    WriteBytes(d.File("notes.mp3"), text);
+                    return d.File("notes.mp3");
+                },
+                "not a readable media file"},
+        BadCase{"Picture",
+                [](const TempDir& d) {
+                    std::string path = d.File("cover.png");
+                    return RunFfmpeg("-f lavfi -i color=c=blue:s=32x32 -frames:v 1 " + Quote(path)) ? path : "";
+                },
+                "no audio stream"},
+        BadCase{"NoSamples",
+                [](const TempDir& d) {
+                    WriteWav(d.File("silent.wav"), 44100, 2, {});
+                    return d.File("silent.wav");
+                },
+                "no audio samples"},
+        BadCase{"TruncatedWav", [](const TempDir& d) { return Truncated(d, "t.wav", ""); }, "truncated"},
+        BadCase{"TruncatedFlac", [](const TempDir& d) { return Truncated(d, "t.flac", ""); }, "truncated"},
+        BadCase{"TruncatedMp3", [](const TempDir& d) { return Truncated(d, "t.mp3", "-c:a libmp3lame"); }, "truncated"},
+        BadCase{"TruncatedM4a", [](const TempDir& d) { return Truncated(d, "t.m4a", "-c:a aac"); }, "moov atom not found"},
+        BadCase{"TruncatedStreamableM4a",
+                [](const TempDir& d) { return Truncated(d, "t.m4a", "-c:a aac -movflags +faststart"); }, "truncated"},
+        BadCase{"TruncatedOgg", [](const TempDir& d) { return Truncated(d, "t.ogg", "-c:a libvorbis"); }, "truncated"},
+        BadCase{"TruncatedOpus", [](const TempDir& d) { return Truncated(d, "t.opus", "-c:a libopus"); }, "truncated"},
+        BadCase{"CorruptFlac", [](const TempDir& d) { return Corrupted(d, "c.flac", ""); }, "corrupt"},
+        BadCase{"CorruptMp3", [](const TempDir& d) { return Corrupted(d, "c.mp3", "-c:a libmp3lame"); }, "corrupt"},
+        BadCase{"CorruptOgg", [](const TempDir& d) { return Corrupted(d, "c.ogg", "-c:a libvorbis"); }, "corrupt"},
+        BadCase{"CorruptM4a", [](const TempDir& d) { return Corrupted(d, "c.m4a", "-c:a aac"); }, "corrupt"},
+        BadCase{"CorruptWavHeader",
+                [](const TempDir& d) {
+                    std::string path = EncodedTrack(d, "h.wav", "");
+                    auto bytes = ReadBytes(path);
+                    for (int i = 20; i < 36; ++i) bytes[i] = char(0xEE);
+                    WriteBytes(path, bytes);
+                    return path;
+                },
+                "not a readable media file"},
+        BadCase{"TooLongStated", [](const TempDir& d) { return LongWav(d, true); }, "longer than the limit"},
+        BadCase{"TooLongUnstated", [](const TempDir& d) { return LongWav(d, false); }, "longer than the limit"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
