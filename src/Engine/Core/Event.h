@@ -29,16 +29,21 @@ public:
     }
 
     void Invoke(Args... args) {
-        ++raising_;
+        struct Raising { // also when a handler throws
+            Event& e;
+            explicit Raising(Event& ev) : e(ev) { ++e.raising_; }
+            ~Raising() {
+                if (--e.raising_ == 0 && e.dirty_) {
+                    std::erase_if(e.handlers_, [](const Entry& x) { return !x.alive; });
+                    e.dirty_ = false;
+                }
+            }
+        } raising(*this);
         const size_t count = handlers_.size();
         for (size_t i = 0; i < count; ++i) {
             if (!handlers_[i].alive) continue;
             auto handler = handlers_[i].handler; // the vector may grow while it runs
             handler(args...);
-        }
-        if (--raising_ == 0 && dirty_) {
-            std::erase_if(handlers_, [](const Entry& e) { return !e.alive; });
-            dirty_ = false;
         }
     }
 

@@ -48,6 +48,15 @@ public:
         return nullptr;
     }
 
+    // The first component of kind T (an interface too), sharing the component's lifetime.
+    template <class T>
+    std::shared_ptr<T> GetComponentShared() const {
+        for (auto& c : components_)
+            if (!c->destroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) return std::shared_ptr<T>(c, t);
+        return nullptr;
+    }
+
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

@@ -33,4 +33,17 @@ GameObject* Templates::Instantiate(const std::string& name, Transform* parent) {
     return &root;
 }
 
+bool Templates::InspectRoot(const std::string& name, const std::function<bool(GameObject& root)>& test) {
+    auto it = Registry().find(name);
+    if (it == Registry().end()) return false;
+    World& world = World::Get();
+    world.BeginConstruction();
+    GameObject& root = GameObject::Create(name);
+    it->second(root);
+    bool result = test(root);
+    world.DestroyImmediate(root); // never awoken, so no hooks run
+    world.EndConstruction();
+    return result;
+}
+
 } // namespace Engine

@@ -16,6 +16,8 @@ public:
     static bool Exists(const std::string& name);
     // Logs an error and returns nullptr for an unknown name.
     static GameObject* Instantiate(const std::string& name, Transform* parent = nullptr);
+    // Builds the template without waking it and asks `test` about the root object; nothing remains.
+    static bool InspectRoot(const std::string& name, const std::function<bool(GameObject& root)>& test);
 };
 
 // A reference to a template, as an editor field holds one.

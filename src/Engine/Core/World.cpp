@@ -8,7 +8,19 @@
 namespace Engine {
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 8; // a long frame must not spiral into ever more physics steps
+
+// A failing hook or handler is logged and the frame goes on, as in any component engine.
+template <class F>
+void Guarded(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Unhandled error: ") + e.what());
+    } catch (...) {
+        Log::Error("Unhandled error of unknown kind");
+    }
 }
+} // namespace
 
 World& World::Get() {
     static World world;
@@ -50,7 +62,7 @@ void World::Frame(double unscaledDt) {
                 if (go->destroyed() || !go->activeInHierarchy()) break;
                 Component* c = go->components_[j].get();
                 if (c->destroyed() || !c->enabled() || !c->awoken_) continue;
-                call(*c);
+                Guarded([&] { call(*c); });
             }
         }
     };
@@ -87,7 +99,7 @@ void World::DispatchOnGUI() {
         for (std::size_t j = 0; j < go->components_.size(); ++j) {
             if (go->destroyed() || !go->activeInHierarchy()) break;
             Component* c = go->components_[j].get();
-            if (!c->destroyed() && c->enabled() && c->awoken_) c->OnGUI();
+            if (!c->destroyed() && c->enabled() && c->awoken_) Guarded([&] { c->OnGUI(); });
         }
     }
 }
@@ -98,7 +110,7 @@ void World::ApplicationPause(bool paused) {
         for (std::size_t j = 0; j < go->components_.size(); ++j) {
             if (go->destroyed() || !go->activeInHierarchy()) break;
             Component* c = go->components_[j].get();
-            if (!c->destroyed() && c->enabled() && c->awoken_) c->OnApplicationPause(paused);
+            if (!c->destroyed() && c->enabled() && c->awoken_) Guarded([&] { c->OnApplicationPause(paused); });
         }
     }
 }
@@ -141,11 +153,11 @@ void World::Activate(Component& c) {
     if (c.destroyed()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
+        Guarded([&] { c.Awake(); });
     }
     if (c.enabled_ && !c.onEnableCalled_ && !c.destroyed() && c.gameObject().activeInHierarchy()) {
         c.onEnableCalled_ = true;
-        c.OnEnable();
+        Guarded([&] { c.OnEnable(); });
     }
 }
 
@@ -262,7 +274,7 @@ void World::DestroyImmediate(GameObject& go) {
             }
     for (GameObject* o : subtree)
         for (auto& c : o->components_) {
-            if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+            if (c->awoken_ && !c->destroyed_) Guarded([&] { c->OnDestroy(); });
             c->destroyed_ = true;
         }
     if (go.transform_->parent_) go.transform_->DetachFromParent();
@@ -366,7 +378,7 @@ void World::ProcessSceneOps() {
         Scene& scene = *op.scene;
         if (op.load) {
             BuildScene(scene);
-            sceneLoaded.Invoke(scene, LoadSceneMode::Additive);
+            Guarded([&] { sceneLoaded.Invoke(scene, LoadSceneMode::Additive); });
             continue;
         }
         DestroySceneNow(scene);
@@ -379,7 +391,7 @@ void World::ProcessSceneOps() {
                     activeScene_ = s.get();
                     break;
                 }
-        sceneUnloaded.Invoke(scene);
+        Guarded([&] { sceneUnloaded.Invoke(scene); });
     }
 }
 

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace Korvane::Constants {
+
+// Preference keys of the player's settings and their string values.
+struct PrefsConstants {
+    static constexpr const char* prefs_quality_current = "QualityCurrent";
+    static constexpr const char* prefs_quality_high = "QualityHigh";
+    static constexpr const char* prefs_quality_medium = "QualityMedium";
+    static constexpr const char* prefs_quality_low = "QualityLow";
+    static constexpr const char* prefs_quality_minimal = "QualityMinimal";
+
+    static constexpr const char* prefs_bloom_current = "BloomCurrent";
+    static constexpr const char* prefs_bloom_high = "BloomHigh";
+    static constexpr const char* prefs_bloom_low = "BloomLow";
+
+    static constexpr const char* prefs_vsync_current = "VsyncCurrent";
+    static constexpr const char* prefs_vsync_every = "VsyncEvery";
+    static constexpr const char* prefs_vsync_second = "VsyncSecond";
+
+    static constexpr const char* prefs_blur_on = "BlurOn";
+    static constexpr const char* prefs_snow_on = "SnowOn";
+    static constexpr const char* prefs_soundFXOn = "SoundFXOn";
+    static constexpr const char* prefs_vibrationsOn = "VibrationOn";
+
+    static constexpr const char* prefs_shake_current = "ShakeCurrent";
+    static constexpr const char* prefs_shake_veryHigh = "ShakeVeryHigh";
+    static constexpr const char* prefs_shake_high = "ShakeHigh";
+    static constexpr const char* prefs_shake_medium = "ShakeMedium";
+    static constexpr const char* prefs_shake_low = "ShakeLow";
+
+    static constexpr const char* prefs_control_current = "ControlCurrent";
+    static constexpr const char* prefs_control_accel = "ControlTilt";
+    static constexpr const char* prefs_control_taps = "ControlTaps";
+
+    static constexpr const char* prefs_lang_english = "English";
+    static constexpr const char* prefs_lang_russian = "Russian";
+};
+
+} // namespace Korvane::Constants

@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace SoundUtils {
+
+// A track on the device. `path` is its identity (favourites are keyed by it).
+struct AudioTrackInfo {
+    std::string path;
+    std::string title;
+    std::string artist;
+    std::string time_ms; // duration in milliseconds, as decimal text
+    friend bool operator==(const AudioTrackInfo&, const AudioTrackInfo&) = default;
+};
+
+} // namespace SoundUtils
