@@ -1,0 +1,9 @@
+#include "ActionTimelines/DefaultTimelineElement.h"
+
+namespace ActionTimelines {
+
+void DefaultTimelineElement::ActionBody() {
+    if (a) a();
+}
+
+} // namespace ActionTimelines
