@@ -1,0 +1,33 @@
+// Colour times texture times vertex colour, fogged. Lines, particles and glowing strips use it with
+// an additive or alpha blend set on the material.
+#include "common.glsl"
+uniform vec4 _Color;
+uniform sampler2D _MainTex;
+
+#ifdef VERTEX
+out vec2 v_UV;
+out vec4 v_Color;
+out vec3 v_WorldPos;
+void main() {
+    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
+    v_WorldPos = world.xyz;
+    v_UV = a_UV;
+    v_Color = a_Color;
+    gl_Position = _MatrixVP * world;
+}
+#endif
+
+#ifdef FRAGMENT
+in vec2 v_UV;
+in vec4 v_Color;
+in vec3 v_WorldPos;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    vec4 c = _Color * v_Color * texture(_MainTex, v_UV);
+    float fog = FogFactor(v_WorldPos);
+    // Additive glow fades to nothing; opaque colour fades into the fog.
+    c.rgb = mix(_FogColor.rgb * c.a, c.rgb, fog);
+    c.a *= mix(1.0, fog, _FogColor.a);
+    fragColor = c;
+}
+#endif
