@@ -11,6 +11,7 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET libavformat libavcodec libswresample libavutil)
 pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 
 # Dear ImGui ships as a static library; its SDL2 and OpenGL3 back ends come as example sources.
 set(IMGUI_BACKENDS_DIR /usr/share/doc/libimgui-dev/examples/backends)

@@ -54,8 +54,10 @@ ShaderParam& ParameterBlock::Slot(int id, ParamType type) {
             p.type = type;
             return p;
         }
-    params_.push_back(ShaderParam{id, type});
-    return params_.back();
+    ShaderParam& p = params_.emplace_back();
+    p.id = id;
+    p.type = type;
+    return p;
 }
 
 void ParameterBlock::SetFloat(int id, float v) { Slot(id, ParamType::Float).vector = glm::vec4(v, 0, 0, 0); }
