@@ -1,6 +1,7 @@
 // Bloom on a mip chain. Pass 0: keep what is brighter than the threshold (soft knee) while halving;
-// pass 1: halve; pass 2: tent upsample of the smaller level added to the level above it.
-#pragma passes 3
+// pass 1: halve; pass 2: tent upsample of the smaller level added to the level above it;
+// pass 3: the image plus the glow times the intensity.
+#pragma passes 4
 #pragma ztest off
 #pragma zwrite off
 #pragma cull off
@@ -8,6 +9,8 @@
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform sampler2D _BaseTex;
+uniform sampler2D _BloomTex;
+uniform float _BloomIntensity;
 uniform vec4 _MainTex_TexelSize;   // 1/width, 1/height of _MainTex
 uniform float _Threshold;
 uniform float _Knee;
@@ -42,8 +45,11 @@ void main() {
     fragColor = vec4(min(c * contribution, vec3(64.0)), 1.0);
 #elif PASS == 1
     fragColor = vec4(Box4(v_UV), 1.0);
-#else
+#elif PASS == 2
     fragColor = vec4(texture(_BaseTex, v_UV).rgb + Tent9(v_UV), 1.0);
+#else
+    vec4 c = texture(_MainTex, v_UV);
+    fragColor = vec4(c.rgb + texture(_BloomTex, v_UV).rgb * _BloomIntensity, c.a);
 #endif
 }
 #endif

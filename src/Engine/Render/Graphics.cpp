@@ -59,12 +59,17 @@ void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& ma
 
 void Graphics::Blit(Texture* source, RenderTexture* dest, Material& material, int pass) {
     static const int mainTex = PropertyToID("_MainTex");
+    static const int texelSize = PropertyToID("_MainTex_TexelSize");
     RenderTexture::SetActive(dest);
-    if (source) material.parameters().SetTexture(mainTex, std::shared_ptr<Texture>(source, NonOwning{}));
+    if (source) {
+        material.parameters().SetTexture(mainTex, std::shared_ptr<Texture>(source, NonOwning{}));
+        const float w = static_cast<float>(source->width()), h = static_cast<float>(source->height());
+        material.parameters().SetVector(texelSize, {1.0f / w, 1.0f / h, w, h});
+    }
     if (material.SetPass(pass)) {
         BindEmptyVertexArray();
         glDrawArrays(GL_TRIANGLES, 0, 3);
-        ++Stats().drawCalls;
+        ++Stats().fullScreenPasses;
     }
     if (source) material.parameters().SetTexture(mainTex, nullptr);
 }

@@ -9,8 +9,9 @@ class RenderTexture;
 class Texture;
 
 struct FrameStats {
-    int drawCalls = 0;
+    int drawCalls = 0;       // mesh draws
     long long triangles = 0;
+    int fullScreenPasses = 0; // sky, post effects, tone mapping
 };
 
 // Immediate drawing used by renderers and post effects.
