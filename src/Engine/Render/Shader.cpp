@@ -1,7 +1,7 @@
 #include "Engine/Render/Shader.h"
 
 #include "Engine/Core/Log.h"
-#include "Engine/Render/AssetPaths.h"
+#include "Engine/Storage/DataFolders.h"
 #include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/ParameterBlock.h"
 #include "Engine/Render/Texture.h"
@@ -90,7 +90,7 @@ void UploadValue(const Shader::Uniform& u, const ShaderParam* p) {
 
 // `#include "file.glsl"` lines pull in shared code from the shaders folder.
 std::string ReadWithIncludes(const std::string& file, int depth) {
-    const std::string path = AssetPath("shaders/" + file);
+    const std::string path = (DataFolders::Assets() / "shaders" / file).string();
     std::ifstream in(path);
     if (!in) throw std::runtime_error("Shader: no shader file " + path);
     if (depth > 8) throw std::runtime_error("Shader: includes nested too deeply in " + path);
