@@ -1,0 +1,87 @@
+#include "MathUtils/FFT.h"
+
+#include <cmath>
+#include <random>
+#include <vector>
+
+#include <fftw3.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Complex = std::complex<float>;
+
+std::vector<Complex> RandomSignal(std::size_t n, unsigned seed) {
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
+    std::vector<Complex> v(n);
+    for (auto& c : v) c = {dist(rng), dist(rng)};
+    return v;
+}
+
+// FFTW's forward transform in double precision, scaled by 1/n like ours.
+std::vector<std::complex<double>> Reference(const std::vector<Complex>& input) {
+    const int n = static_cast<int>(input.size());
+    std::vector<std::complex<double>> in(input.begin(), input.end()), out(input.size());
+    fftw_plan plan = fftw_plan_dft_1d(n, reinterpret_cast<fftw_complex*>(in.data()),
+                                      reinterpret_cast<fftw_complex*>(out.data()), FFTW_FORWARD, FFTW_ESTIMATE);
+    fftw_execute(plan);
+    fftw_destroy_plan(plan);
+    for (auto& c : out) c /= static_cast<double>(n);
+    return out;
+}
+
+class FFTAgainstFFTW : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(FFTAgainstFFTW, MatchesWithinOneInTenThousand) {
+    const std::size_t n = GetParam();
+    const std::vector<Complex> input = RandomSignal(n, static_cast<unsigned>(n));
+    const auto expected = Reference(input);
+    std::vector<Complex> actual = input;
+    MathUtils::FFT::CalculateFFT(actual);
+
+    double errorNorm = 0.0, norm = 0.0, largest = 0.0;
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::complex<double> a(actual[k].real(), actual[k].imag());
+        errorNorm += std::norm(a - expected[k]);
+        norm += std::norm(expected[k]);
+        largest = std::max(largest, std::abs(expected[k]));
+    }
+    EXPECT_LE(std::sqrt(errorNorm / norm), 1e-4);
+    for (std::size_t k = 0; k < n; ++k) {
+        const std::complex<double> a(actual[k].real(), actual[k].imag());
+        ASSERT_LE(std::abs(a - expected[k]), 1e-4 * largest) << "bin " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PowersOfTwo, FFTAgainstFFTW, ::testing::Values(1, 2, 4, 8, 64, 1024, 2048, 8192));
+
+TEST(FFT, ImpulseGivesAFlatSpectrumOfOneOverM) {
+    std::vector<Complex> v(16);
+    v[0] = {1.0f, 0.0f};
+    MathUtils::FFT::CalculateFFT(v);
+    for (const Complex& c : v) {
+        EXPECT_FLOAT_EQ(c.real(), 1.0f / 16.0f);
+        EXPECT_FLOAT_EQ(c.imag(), 0.0f);
+    }
+}
+
+// A length that is no power of two transforms its first M = 2^floor(log2 L) entries; the scale by
+// 1/M reaches every entry.
+TEST(FFT, NonPowerOfTwoTransformsTheLeadingPowerOfTwo) {
+    const std::vector<Complex> input = RandomSignal(3000, 7);
+    std::vector<Complex> head(input.begin(), input.begin() + 2048);
+    MathUtils::FFT::CalculateFFT(head);
+    std::vector<Complex> actual = input;
+    MathUtils::FFT::CalculateFFT(actual);
+    for (std::size_t k = 0; k < 2048; ++k) ASSERT_EQ(actual[k], head[k]);
+    for (std::size_t k = 2048; k < 3000; ++k) ASSERT_EQ(actual[k], input[k] * (1.0f / 2048.0f));
+}
+
+TEST(FFT, EmptyInputIsLeftAlone) {
+    std::vector<Complex> v;
+    MathUtils::FFT::CalculateFFT(v);
+    EXPECT_TRUE(v.empty());
+}
+
+} // namespace
