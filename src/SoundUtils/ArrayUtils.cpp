@@ -1,6 +1,6 @@
 #include "SoundUtils/ArrayUtils.h"
 
-#include "SoundUtils/ParallelLoop.h"
+#include "Engine/Tasks/Tasks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,16 +68,16 @@ void ArrayUtils::GaussSmooth(std::span<float> arr, int iterations) {
 
 void ArrayUtils::Sum(std::span<float> a, std::span<const float> b, float f0, float f1) {
     RequireCovers(a, b);
-    ParallelFor(a.size(), [&](std::size_t i) { a[i] = a[i] * f0 + b[i] * f1; });
+    Engine::ParallelFor(0, a.size(), [&](std::size_t i) { a[i] = a[i] * f0 + b[i] * f1; });
 }
 
 void ArrayUtils::Sum(std::span<float> a, std::span<const float> b) {
     RequireCovers(a, b);
-    ParallelFor(a.size(), [&](std::size_t i) { a[i] = a[i] + b[i]; });
+    Engine::ParallelFor(0, a.size(), [&](std::size_t i) { a[i] = a[i] + b[i]; });
 }
 
 void ArrayUtils::Mul(std::span<float> a, float f) {
-    ParallelFor(a.size(), [&](std::size_t i) { a[i] = a[i] * f; });
+    Engine::ParallelFor(0, a.size(), [&](std::size_t i) { a[i] = a[i] * f; });
 }
 
 float ArrayUtils::Average(std::span<const float> a) {

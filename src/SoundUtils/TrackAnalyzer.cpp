@@ -1,14 +1,12 @@
 #include "SoundUtils/TrackAnalyzer.h"
 
+#include "Engine/Tasks/Tasks.h"
 #include "MathUtils/FFT.h"
-#include "SoundUtils/ParallelLoop.h"
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <stdexcept>
-
-#include <tbb/task_group.h>
 
 namespace SoundUtils {
 namespace {
@@ -95,28 +93,28 @@ void TrackAnalyzer::AnalyzeTrack(const PcmData& sound, int fftSize, FFTWindowing
     outAmplitudes.assign(static_cast<std::size_t>(g.amplitudeCount), 0.0f);
 
     std::vector<Buffer> buffers(kBatchSize, Buffer(static_cast<std::size_t>(fftSize)));
-    tbb::task_group tasks;
+    Engine::TaskGroup tasks;
     int slot = 0;
     for (int i = 0; i < spectrogramCount; ++i) {
         Buffer& buffer = buffers[static_cast<std::size_t>(slot)];
         ReadWindow(sound, g, WindowStart(g, i, spectrogramCount), buffer, outAmplitudes);
         std::vector<float>& row = outSpectrogram[static_cast<std::size_t>(i)];
-        tasks.run([&buffer, &row] { TransformInto(buffer, row); });
+        tasks.Run([&buffer, &row] { TransformInto(buffer, row); });
         if (++slot == kBatchSize) {
-            tasks.wait();
+            tasks.Wait();
             slot = 0;
         }
     }
-    tasks.wait();
+    tasks.Wait();
 
     const float scale = static_cast<float>(g.amplitudeCount) / static_cast<float>(g.frames);
-    ParallelFor(outAmplitudes.size(), [&](std::size_t i) { outAmplitudes[i] = outAmplitudes[i] * scale; });
+    Engine::ParallelFor(0, outAmplitudes.size(), [&](std::size_t i) { outAmplitudes[i] = outAmplitudes[i] * scale; });
 }
 
 void TrackAnalyzer::GetBeatmap(const Spectrogram& spectrogram, int start, int end, std::vector<float>& outBeatMap) {
     const std::size_t n = spectrogram.size();
     std::vector<float> energy(n);
-    ParallelFor(n, [&](std::size_t i) {
+    Engine::ParallelFor(0, n, [&](std::size_t i) {
         const std::vector<float>& row = spectrogram[i];
         const auto from = static_cast<std::size_t>(std::max(start, 0));
         const std::size_t to = std::min(static_cast<std::size_t>(std::max(end, 0)), row.size());
@@ -127,7 +125,7 @@ void TrackAnalyzer::GetBeatmap(const Spectrogram& spectrogram, int start, int en
 
     std::vector<float> precedingMax(n);
     std::vector<float> average(n);
-    ParallelFor(n, [&](std::size_t i) {
+    Engine::ParallelFor(0, n, [&](std::size_t i) {
         if (i >= kMaxLookBack && i + kMaxLookBack < n) {
             float m = 0.0f;
             for (std::size_t j = i - kMaxLookBack; j < i; ++j) m = std::max(m, energy[j]);
@@ -142,7 +140,7 @@ void TrackAnalyzer::GetBeatmap(const Spectrogram& spectrogram, int start, int en
 
     outBeatMap.assign(n, 0.0f);
     if (n <= kLookAhead) return;
-    ParallelFor(n - kLookAhead, [&](std::size_t i) {
+    Engine::ParallelFor(0, n - kLookAhead, [&](std::size_t i) {
         const float e = energy[i];
         bool beat = e > precedingMax[i] && e > average[i] && e > kBeatFloor;
         for (std::size_t d = 1; d <= kLookAhead; ++d) beat = beat && e > energy[i + d];
