@@ -20,4 +20,6 @@ add_library(imgui_backends STATIC
   ${IMGUI_BACKENDS_DIR}/imgui_impl_opengl3.cpp)
 target_include_directories(imgui_backends SYSTEM PUBLIC /usr/include/imgui /usr/include/imgui/backends)
 target_link_libraries(imgui_backends PUBLIC imgui PkgConfig::SDL2 PkgConfig::EPOXY ${CMAKE_DL_LIBS})
-target_compile_options(imgui_backends PRIVATE -w)
+# The OpenGL back end loads GL through libepoxy, like the rest of the renderer.
+target_compile_definitions(imgui_backends PRIVATE IMGUI_IMPL_OPENGL_LOADER_CUSTOM)
+target_compile_options(imgui_backends PRIVATE -w -include epoxy/gl.h)

@@ -1,2 +1,37 @@
+#include "App/CommandLine.h"
+#include "App/CommandRegistry.h"
+#include "App/GameRun.h"
+
 #include <cstdio>
-int main() { std::puts("korvane " KORVANE_VERSION); return 0; }
+#include <iostream>
+
+int main(int argc, char** argv) {
+    using namespace Korvane::App;
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0].rfind("--", 0) != 0) {
+        const Command* command = CommandRegistry::Find(args[0]);
+        if (!command) {
+            std::cerr << "Unknown command '" << args[0] << "' (see korvane --help)\n";
+            return 2;
+        }
+        return command->run({args.begin() + 1, args.end()});
+    }
+    ParseResult parsed = ParseGameOptions(args);
+    if (!parsed.error.empty()) {
+        std::cerr << "korvane: " << parsed.error << "\n";
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::cout << GameUsage();
+        if (!CommandRegistry::All().empty()) {
+            std::cout << "\nCommands:\n";
+            for (auto& [name, c] : CommandRegistry::All()) std::cout << "  " << c.usage << "\n";
+        }
+        return 0;
+    }
+    if (parsed.options.version) {
+        std::cout << "korvane " << KORVANE_VERSION << "\n";
+        return 0;
+    }
+    return RunGame(parsed.options);
+}

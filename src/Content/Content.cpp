@@ -1,7 +1,15 @@
 #include "Content/Content.h"
 
+#include "Content/Registration.h"
+
 namespace Korvane::Content {
 
-void RegisterAll() {}
+void RegisterAll() {
+    RegisterMainScene();
+    RegisterMenuScene();
+    RegisterStateTemplates();
+    RegisterCarTemplates();
+    RegisterVegaLevel();
+}
 
 } // namespace Korvane::Content

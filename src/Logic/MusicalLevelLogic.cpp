@@ -10,6 +10,9 @@ namespace Korvane::Logic {
 using Constants::CommonConstants;
 using Managers::MainManager;
 
+MusicalLevelState* MusicalLevelLogic::State() const { return state_.get(); }
+void MusicalLevelLogic::SetState(MusicalLevelState* state) { state_ = state; }
+
 void MusicalLevelLogic::Init() {
     if (auto* manager = MainManager::Instance()) manager->StartCoroutine(manager->HideLoadingScreenDelayed());
     gameMode_ = CommonConstants::levelArgs_mode_standard;

@@ -13,8 +13,8 @@ class MusicalLevelState;
 // running; also the level's command surface (menu, restart, pause).
 class MusicalLevelLogic : public Engine::Component {
 public:
-    MusicalLevelState* State() const { return state_.get(); }
-    void SetState(MusicalLevelState* state) { state_ = state; }
+    MusicalLevelState* State() const;
+    void SetState(MusicalLevelState* state);
     const std::string& GameMode() const { return gameMode_; }
     void SetGameMode(std::string mode) { gameMode_ = std::move(mode); }
 

@@ -13,6 +13,8 @@ namespace Korvane::Logic {
 using Constants::CommonConstants;
 using Engine::SceneManager;
 
+MusicalLevelLogic* MusicalLevelState::GetLevelLogic() const { return levelLogic.get(); }
+
 void MusicalLevelState::Enter() {
     if (devMode) {
         levelArgs_ = std::make_shared<LevelArgs>();

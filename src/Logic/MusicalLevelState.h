@@ -35,7 +35,7 @@ public:
     int Exit() override;
 
     SceneEntryPoint* GetSceneEntryPoint() const { return sceneEntryPoint.get(); }
-    MusicalLevelLogic* GetLevelLogic() const { return levelLogic.get(); }
+    MusicalLevelLogic* GetLevelLogic() const;
     bool IsRestart() const { return isRestart; }
     void SetRestart(bool restart) { isRestart = restart; }
 

@@ -15,6 +15,8 @@ namespace Korvane::Logic {
 using Constants::CommonConstants;
 using Engine::SceneManager;
 
+StartMenuLogic* StartMenuState::GetStartMenuLogic() const { return startMenuLogic.get(); }
+
 void StartMenuState::Enter() { LoadScene(); }
 
 int StartMenuState::Exit() {

@@ -26,7 +26,7 @@ public:
     int Exit() override;
 
     SceneEntryPoint* GetSceneEntryPoint() const { return sceneEntryPoint.get(); }
-    StartMenuLogic* GetStartMenuLogic() const { return startMenuLogic.get(); }
+    StartMenuLogic* GetStartMenuLogic() const;
 
     void LoadScene();
     void OnSceneLoadedHandler(Engine::Scene& scene, Engine::LoadSceneMode mode);

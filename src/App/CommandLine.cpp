@@ -1,0 +1,109 @@
+#include "App/CommandLine.h"
+
+#include "Content/Themes.h"
+
+#include <sstream>
+
+namespace Korvane::App {
+namespace {
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        w = std::stoi(text.substr(0, x));
+        h = std::stoi(text.substr(x + 1));
+    } catch (...) {
+        return false;
+    }
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
+std::string ThemeList() {
+    std::string list;
+    for (auto& t : Content::Themes()) list += (list.empty() ? "" : ", ") + t.name;
+    return list;
+}
+
+} // namespace
+
+std::string GameUsage() {
+    std::ostringstream out;
+    out << "Usage: korvane [options]\n"
+           "       korvane <command> [arguments]\n\n"
+           "Options:\n"
+           "  --help                 show this help\n"
+           "  --version              show the version\n"
+           "  --headless             no display: offscreen GL, no sound device, fixed frame step\n"
+           "  --no-render            headless without any rendering (pure simulation)\n"
+           "  --frame-step S         headless frame length in seconds (default 1/60)\n"
+           "  --seconds S            stop after S seconds of frame time\n"
+           "  --frames N             stop after N frames\n"
+           "  --size WxH             window size (default 1280x720)\n"
+           "  --level THEME          go straight into a level: "
+        << ThemeList()
+        << "\n"
+           "  --track FILE           the track to play (with --level)\n"
+           "  --mode MODE            Standard, Free, Hard or Cinematic (default Standard)\n";
+    return out.str();
+}
+
+ParseResult ParseGameOptions(const std::vector<std::string>& args) {
+    ParseResult r;
+    GameOptions& o = r.options;
+    auto value = [&](std::size_t& i, const std::string& flag) -> std::optional<std::string> {
+        if (i + 1 >= args.size()) {
+            r.error = flag + " needs a value";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    auto number = [&](const std::string& text, const std::string& flag) -> std::optional<double> {
+        try {
+            std::size_t used = 0;
+            double v = std::stod(text, &used);
+            if (used == text.size() && v > 0) return v;
+        } catch (...) {
+        }
+        r.error = flag + " needs a positive number, not '" + text + "'";
+        return std::nullopt;
+    };
+    for (std::size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--no-render") o.headless = true, o.render = false;
+        else if (a == "--frame-step") {
+            if (auto v = value(i, a))
+                if (auto n = number(*v, a)) o.frameStep = *n;
+        } else if (a == "--seconds") {
+            if (auto v = value(i, a))
+                if (auto n = number(*v, a)) o.seconds = *n;
+        } else if (a == "--frames") {
+            if (auto v = value(i, a))
+                if (auto n = number(*v, a)) o.frames = static_cast<long>(*n);
+        } else if (a == "--size") {
+            if (auto v = value(i, a))
+                if (!ParseSize(*v, o.width, o.height)) r.error = "--size needs WIDTHxHEIGHT, e.g. 1280x720";
+        } else if (a == "--level") {
+            if (auto v = value(i, a)) {
+                if (!Content::FindTheme(*v)) r.error = "Unknown level theme '" + *v + "'. Themes: " + ThemeList();
+                else o.level = *v;
+            }
+        } else if (a == "--track") {
+            if (auto v = value(i, a)) o.track = *v;
+        } else if (a == "--mode") {
+            if (auto v = value(i, a)) {
+                if (auto mode = Content::ModeFromName(*v)) o.mode = *mode;
+                else r.error = "Unknown mode '" + *v + "'. Modes: Standard, Free, Hard, Cinematic";
+            }
+        } else {
+            r.error = "Unknown option '" + a + "' (see korvane --help)";
+        }
+    }
+    if (r.error.empty() && (o.track || o.mode) && !o.level) r.error = "--track and --mode need --level THEME";
+    return r;
+}
+
+} // namespace Korvane::App

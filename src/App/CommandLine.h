@@ -1,0 +1,32 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Korvane::App {
+
+// Options of a game run (`korvane [options]`); sub-commands parse their own.
+struct GameOptions {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool render = true;
+    double frameStep = 1.0 / 60.0;
+    std::optional<double> seconds;
+    std::optional<long> frames;
+    int width = 1280;
+    int height = 720;
+    std::optional<std::string> level; // theme name
+    std::optional<std::string> track; // file
+    std::optional<std::string> mode;  // mode value (LevelMode_...)
+};
+
+struct ParseResult {
+    GameOptions options;
+    std::string error; // non-empty: print it and exit with code 2
+};
+
+ParseResult ParseGameOptions(const std::vector<std::string>& args);
+std::string GameUsage();
+
+} // namespace Korvane::App

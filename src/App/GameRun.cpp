@@ -1,0 +1,99 @@
+#include "App/GameRun.h"
+
+#include "Content/Content.h"
+#include "Content/Themes.h"
+#include "Engine/App/Application.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/Storage/DataFolders.h"
+#include "Logic/LevelChoice.h"
+#include "Logic/ScriptedLevelStart.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace Korvane::App {
+namespace {
+
+bool HasDisplay() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (driver && *driver) return std::string(driver) != "offscreen";
+    auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+std::string FirstDemoTrack() {
+    std::vector<std::string> tracks;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(Engine::DataFolders::Assets() / "music", ec))
+        if (e.is_regular_file()) tracks.push_back(e.path().string());
+    std::sort(tracks.begin(), tracks.end());
+    return tracks.empty() ? "" : tracks.front();
+}
+
+} // namespace
+
+int RunGame(GameOptions options) {
+    if (!options.headless && !HasDisplay()) {
+        options.headless = true;
+        std::printf("No display found: running headless (offscreen, no sound device).\n");
+        if (!options.level) {
+            // With nobody to watch the menu, play a demo track in the first built theme.
+            options.level = "Vega";
+            if (!options.seconds && !options.frames) options.seconds = 30;
+        }
+    }
+    if (options.headless) {
+        setenv("SDL_VIDEODRIVER", "offscreen", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (options.level && !options.track) {
+        options.track = FirstDemoTrack();
+        if (options.track->empty()) {
+            std::fprintf(stderr, "korvane: no demo track is installed; give one with --track FILE\n");
+            return 2;
+        }
+    }
+    const Content::ThemeInfo* theme = options.level ? Content::FindTheme(*options.level) : nullptr;
+    if (theme && theme->levelStateTemplate.empty()) {
+        std::fprintf(stderr, "korvane: the %s theme is not built yet (built: Vega)\n", theme->name.c_str());
+        return 2;
+    }
+
+    Content::RegisterAll();
+    Engine::AppOptions appOptions;
+    appOptions.headless = options.headless;
+    appOptions.render = options.render;
+    appOptions.frameStep = options.frameStep;
+    appOptions.seconds = options.seconds;
+    appOptions.frames = options.frames;
+    appOptions.window.width = options.width;
+    appOptions.window.height = options.height;
+    Engine::Application app(appOptions);
+    if (!app.Init()) return 1;
+    if (options.headless)
+        Engine::Log::Info(std::string("Running headless, frame step ") + std::to_string(options.frameStep) + " s" +
+                          (options.render ? "" : ", no rendering"));
+
+    Engine::SceneManager::LoadScene(Content::kMainSceneName);
+    if (theme) {
+        auto& starter = Engine::GameObject::Create("ScriptedLevelStart").AddComponent<Logic::ScriptedLevelStart>();
+        starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, Logic::TrackFromFile(*options.track),
+                          options.mode.value_or(Content::ModeFromName("Standard").value())};
+    }
+    auto start = std::chrono::steady_clock::now();
+    int code = app.Run();
+    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (options.headless)
+        std::printf("Ran %ld frames, %.2f s of game time, in %.0f ms.\n", app.framesRun(), Engine::Time::time(), wallMs);
+    Engine::World::Get().Reset();
+    return code;
+}
+
+} // namespace Korvane::App

@@ -1,0 +1,10 @@
+#pragma once
+
+// Each content file registers its scenes and templates; Content::RegisterAll calls them all.
+namespace Korvane::Content {
+void RegisterMainScene();
+void RegisterMenuScene();
+void RegisterStateTemplates();
+void RegisterVegaLevel();
+void RegisterCarTemplates();
+} // namespace Korvane::Content

@@ -1,0 +1,24 @@
+#include "Content/Registration.h"
+#include "Content/Themes.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/SceneManager.h"
+#include "Managers/MainManager.h"
+#include "UI/LoadingScreenView.h"
+
+namespace Korvane::Content {
+
+// The main scene: the main manager and the loading screen, for the whole run.
+void RegisterMainScene() {
+    Engine::SceneManager::RegisterScene(kMainSceneName, [](Engine::Scene&) {
+        auto& loading = Engine::GameObject::Create("LoadingScreen");
+        loading.AddComponent<UI::LoadingScreenView>();
+        loading.SetActive(false);
+
+        auto& managerObject = Engine::GameObject::Create("MainManager");
+        auto& manager = managerObject.AddComponent<Managers::MainManager>();
+        manager.entryState_prefab = {kStartMenuStateTemplate};
+        manager.loadingScreen = &loading;
+    });
+}
+
+} // namespace Korvane::Content

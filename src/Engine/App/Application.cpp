@@ -1,0 +1,92 @@
+#include "Engine/App/Application.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/World.h"
+
+#include <SDL.h>
+#include <chrono>
+#include <epoxy/gl.h>
+
+namespace Engine {
+namespace {
+Application* current = nullptr;
+constexpr double kMaxFrameSeconds = 0.1; // a stall must not become one huge game step
+}
+
+Application::Application(AppOptions options) : options_(std::move(options)) { current = this; }
+
+Application::~Application() {
+    World::Get().renderPhase = nullptr;
+    window_.reset();
+    if (current == this) current = nullptr;
+}
+
+Application* Application::Current() { return current; }
+
+void Application::Quit(int exitCode) {
+    if (!current) return;
+    current->quit_ = true;
+    current->exitCode_ = exitCode;
+}
+
+bool Application::Init() {
+    if (options_.render) {
+        window_ = Window::Create(options_.window);
+        if (!window_) return false;
+        World::Get().renderPhase = [this] { RenderPhase(); };
+    }
+    return true;
+}
+
+void Application::RenderPhase() {
+    int w = 0, h = 0;
+    window_->DrawableSize(w, h);
+    glViewport(0, 0, w, h);
+    glClearColor(0.02f, 0.01f, 0.06f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    onRenderScene.Invoke(w, h);
+    window_->BeginGui();
+    World::Get().DispatchOnGUI();
+    window_->EndGuiAndPresent();
+}
+
+void Application::PollEvents() {
+    if (!window_) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        window_->ProcessEvent(e);
+        if (e.type == SDL_QUIT) quit_ = true;
+        if (e.type == SDL_WINDOWEVENT) {
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Get().ApplicationPause(true);
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Get().ApplicationPause(false);
+        }
+    }
+}
+
+bool Application::StopConditionMet() const {
+    if (options_.frames && framesRun_ >= *options_.frames) return true;
+    if (options_.seconds && timeRun_ >= *options_.seconds - 1e-9) return true;
+    return false;
+}
+
+int Application::Run() {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (!quit_ && !StopConditionMet()) {
+        PollEvents();
+        if (quit_) break;
+        double dt = options_.frameStep;
+        if (!options_.headless) {
+            auto now = Clock::now();
+            dt = std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - last).count());
+            last = now;
+        }
+        World::Get().Frame(dt);
+        onAfterFrame.Invoke();
+        ++framesRun_;
+        timeRun_ += dt;
+    }
+    return exitCode_;
+}
+
+} // namespace Engine

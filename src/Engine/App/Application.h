@@ -1,0 +1,54 @@
+#pragma once
+#include "Engine/App/Window.h"
+#include "Engine/Core/Event.h"
+
+#include <memory>
+#include <optional>
+
+namespace Engine {
+
+struct AppOptions {
+    bool headless = false;         // fixed frame step, as fast as the machine allows
+    bool render = true;            // false: no window, no GL (pure simulation)
+    double frameStep = 1.0 / 60.0; // headless frame length, seconds
+    std::optional<double> seconds; // stop after this much frame time
+    std::optional<long> frames;    // stop after this many frames
+    WindowOptions window;
+};
+
+// The frame loop: events → World::Frame (whose render phase draws the scene, then the interface)
+// until the window closes, a stop condition is met or someone calls Quit.
+class Application {
+public:
+    explicit Application(AppOptions options);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Opens the window (when rendering); false when it cannot.
+    bool Init();
+    int Run();
+    static Application* Current();
+    static void Quit(int exitCode);
+
+    Window* window() const { return window_.get(); }
+    const AppOptions& options() const { return options_; }
+    long framesRun() const { return framesRun_; }
+
+    Event<int, int> onRenderScene;   // drawable width and height; the 3D renderer draws here
+    Event<> onAfterFrame;            // after the buffer swap (captures, diagnostics)
+
+private:
+    void RenderPhase();
+    void PollEvents();
+    bool StopConditionMet() const;
+
+    AppOptions options_;
+    std::unique_ptr<Window> window_;
+    bool quit_ = false;
+    int exitCode_ = 0;
+    long framesRun_ = 0;
+    double timeRun_ = 0;
+};
+
+} // namespace Engine

@@ -1,0 +1,41 @@
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace Engine {
+
+struct WindowOptions {
+    std::string title = "Korvane";
+    int width = 1280;
+    int height = 720;
+    bool vsync = true;
+};
+
+// The SDL2 window with an OpenGL 3.3 core context (an offscreen one under SDL_VIDEODRIVER=offscreen)
+// and Dear ImGui set up on it with DejaVu Sans (Latin and Cyrillic).
+class Window {
+public:
+    // Returns nothing, with the reason in the log, when no window or context can be made.
+    static std::unique_ptr<Window> Create(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    // Forwards an event to ImGui; true when ImGui wants the input for itself.
+    bool ProcessEvent(const SDL_Event& event);
+    void BeginGui();
+    void EndGuiAndPresent();
+    void DrawableSize(int& width, int& height) const;
+    SDL_Window* sdlWindow() const { return window_; }
+    static bool Offscreen();
+
+private:
+    Window() = default;
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+};
+
+} // namespace Engine

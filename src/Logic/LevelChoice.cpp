@@ -1,0 +1,23 @@
+#include "Logic/LevelChoice.h"
+
+#include "Logic/StartMenuLogic.h"
+#include "Managers/MainManager.h"
+
+#include <filesystem>
+
+namespace Korvane::Logic {
+
+void StartChosenLevel(StartMenuLogic& logic, const LevelChoice& choice) {
+    if (auto* manager = Managers::MainManager::Instance()) manager->ShowLoadingScreen();
+    logic.SelectCharacter(choice.character);
+    logic.SelectLevel(choice.levelState);
+    logic.SelectTrack(choice.track);
+    logic.SelectMode(choice.mode);
+    logic.StartConfiguratedLevel();
+}
+
+SoundUtils::AudioTrackInfo TrackFromFile(const std::string& path) {
+    return {path, std::filesystem::path(path).stem().string(), "", "0"};
+}
+
+} // namespace Korvane::Logic
