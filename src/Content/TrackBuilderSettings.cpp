@@ -1,0 +1,39 @@
+#include "Content/TrackBuilderSettings.h"
+
+namespace Korvane::Content {
+
+void ApplyLevelSettings(LevelModules::FreeSplineGeometry& builder) {
+    builder.smoothIters = 4.0;
+    // A smoothed envelope changes by a few hundredths per sample: 20 keeps slopes below about 30°.
+    builder.maxHeight = 20.0f;
+    builder.downscale = 2;
+    builder.frequency = 0.005f;
+    // The noise stays within about ±0.5, so headings swing by up to about 35°.
+    builder.amplitude = 1.5f;
+    builder.twistStep = 30.0f;
+    builder.minSpeed = 0.1f;
+    builder.speedCoeff = 12.0f;
+    builder.outroLen = 100;
+    builder.outroCoeff = 1.0f;
+    // The outro's spacing doubles smoothly: the car speeds away over the last seconds.
+    builder.outroCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    builder.biScale = {1.0, 1.0, 1.0};
+}
+
+void ApplyLevelSettings(LevelModules::OffsettedSplineGeometry& builder) {
+    builder.smoothIters = 2.0;
+    builder.minHeight = 0.0f;
+    builder.maxHeight = 150.0f;
+    builder.outroLen = 200;
+    builder.outroCoeff = 1.0f;
+    builder.outroCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+    builder.frequency = 0.005f;
+    builder.amplitude = 20.0f;
+    builder.skewCoeff = 1.5;
+    builder.minSpeed = 0.1f;
+    // One point per envelope sample (32 a second): half the free builder's step keeps the same pace.
+    builder.speedCoeff = 6.0f;
+    builder.octaves = 2;
+}
+
+} // namespace Korvane::Content
