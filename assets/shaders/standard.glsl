@@ -1,5 +1,6 @@
 // One directional light, ambient, a soft specular sheen and emission; fogged.
 #include "common.glsl"
+#pragma default _Color 1 1 1 1
 uniform vec4 _Color;
 uniform vec4 _EmissionColor;
 uniform float _Glossiness;

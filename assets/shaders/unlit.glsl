@@ -1,6 +1,7 @@
 // Colour times texture times vertex colour, fogged. Lines, particles and glowing strips use it with
 // an additive or alpha blend set on the material.
 #include "common.glsl"
+#pragma default _Color 1 1 1 1
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 

@@ -50,7 +50,7 @@ void Bloom::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
         Graphics::Blit(below, up[i].get(), *material_, Upsample);
         below = up[i].get();
     }
-    p.SetTexture(bloomId, std::shared_ptr<Texture>(below, [](Texture*) {}));
+    p.SetTexture(bloomId, Borrow(*below));
     p.SetFloat(intensityId, intensity);
     Graphics::Blit(&source, &destination, *material_, Combine);
     p.SetTexture(bloomId, nullptr);

@@ -30,11 +30,6 @@ void BindEmptyVertexArray() {
     glBindVertexArray(vao);
 }
 
-// Borrowed for the call only: the material keeps no reference to a texture it does not own.
-struct NonOwning {
-    void operator()(Texture*) const {}
-};
-
 } // namespace
 
 void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material, int pass) {
@@ -62,7 +57,7 @@ void Graphics::Blit(Texture* source, RenderTexture* dest, Material& material, in
     static const int texelSize = PropertyToID("_MainTex_TexelSize");
     RenderTexture::SetActive(dest);
     if (source) {
-        material.parameters().SetTexture(mainTex, std::shared_ptr<Texture>(source, NonOwning{}));
+        material.parameters().SetTexture(mainTex, Borrow(*source));
         const float w = static_cast<float>(source->width()), h = static_cast<float>(source->height());
         material.parameters().SetVector(texelSize, {1.0f / w, 1.0f / h, w, h});
     }

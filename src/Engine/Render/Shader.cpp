@@ -112,7 +112,8 @@ std::string ReadWithIncludes(const std::string& file, int depth) {
 
 } // namespace
 
-Shader::Shader(std::string name, std::string source) : name_(std::move(name)), source_(std::move(source)) {
+Shader::Shader(std::string name, std::string source)
+    : name_(std::move(name)), source_(std::move(source)), defaults_(std::make_unique<ParameterBlock>()) {
     std::istringstream in(source_);
     std::string line;
     while (std::getline(in, line)) {
@@ -123,6 +124,12 @@ Shader::Shader(std::string name, std::string source) : name_(std::move(name)), s
         words >> key >> value;
         if (key == "passes") passCount_ = std::max(1, std::stoi(value));
         else if (key == "queue") state_.renderQueue = std::stoi(value);
+        else if (key == "default") {
+            glm::vec4 v(0.0f);
+            std::string component;
+            for (int i = 0; i < 4 && words >> component; ++i) v[i] = std::stof(component);
+            defaults_->SetVector(PropertyToID(value), v);
+        }
         else if (key == "zwrite") state_.zWrite = value == "on";
         else if (key == "ztest") state_.zTest = value == "on";
         else if (key == "cull") state_.cull = value == "off" ? CullMode::Off : value == "front" ? CullMode::Front : CullMode::Back;
@@ -263,7 +270,8 @@ void Shader::Upload(int pass, const ParameterBlock& block, std::uint64_t blockKe
     const ParameterBlock& globals = Globals();
     auto lookup = [&](int id) {
         const ShaderParam* v = block.Find(id);
-        return v ? v : globals.Find(id);
+        if (!v) v = globals.Find(id);
+        return v ? v : defaults_->Find(id);
     };
     const bool cached = p->lastKey == blockKey && p->lastVersion == block.version() && p->lastGlobals == globals.version();
     if (!cached) {

@@ -16,6 +16,7 @@ class ParameterBlock;
 // injected. `#pragma` lines give the pass count and the default render state:
 //   #pragma passes 3 | blend off|alpha|additive|premultiplied | cull back|front|off
 //   #pragma zwrite on|off | ztest on|off | queue 3000
+// and `#pragma default _Color 1 1 1 1` the value of a parameter no material sets.
 class Shader {
 public:
     struct Uniform {
@@ -49,7 +50,9 @@ public:
     // Values set for every shader (time, fog, camera, light); a material's own value wins.
     static ParameterBlock& Globals();
 
-    // Uploads the values of `block` (else the globals, else zero; samplers fall back to white) for
+    const ParameterBlock& defaults() const { return *defaults_; }
+
+    // Uploads the values of `block` (else the globals, else the shader's defaults, else zero; samplers fall back to white) for
     // the uniforms the pass declares, except the per-draw `_ObjectToWorld` and `_NormalMatrix`.
     // `blockKey` names the block (a material's id): an upload of the same block and versions as
     // last time only rebinds its textures.
@@ -64,6 +67,7 @@ private:
     std::string source_;
     int passCount_ = 1;
     RenderState state_;
+    std::unique_ptr<ParameterBlock> defaults_;
     std::vector<std::unique_ptr<Program>> programs_;
     int releaseHook_ = 0;
 };

@@ -60,4 +60,7 @@ private:
     WrapMode appliedWrap_ = WrapMode::Repeat;
 };
 
+// A handle to a texture someone else owns, for binding it to a material during one draw.
+inline std::shared_ptr<Texture> Borrow(Texture& texture) { return {&texture, [](Texture*) {}}; }
+
 } // namespace Engine

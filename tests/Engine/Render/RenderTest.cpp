@@ -106,7 +106,7 @@ void main() { fragColor = vec4(_Spectrum_512[300], _Spectrum_512[0], 0.0, 1.0); 
 }
 
 TEST_F(RenderTest, EveryShippedShaderCompilesInEveryPass) {
-    for (const char* name : {"unlit", "standard", "blit", "bloom", "composite", "gaussian_blur",
+    for (const char* name : {"unlit", "standard", "blit", "bloom", "composite", "gaussian_blur", "particle", "sky",
                              "gaussian_blur_composite"}) {
         auto shader = Engine::Shader::Find(name);
         for (int pass = 0; pass < shader->passCount(); ++pass) EXPECT_TRUE(shader->Use(pass)) << name << " " << pass;
