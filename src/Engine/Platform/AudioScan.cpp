@@ -1,0 +1,108 @@
+#include "Engine/Platform/AudioScan.h"
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+#include <tbb/parallel_for.h>
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <string_view>
+#include <sys/stat.h>
+
+namespace Engine {
+namespace {
+
+using FileId = std::pair<dev_t, ino_t>;
+
+// The container library reports every broken file on stderr; the scan counts them in one line instead.
+struct QuietLibraryLog {
+    int level = av_log_get_level();
+    QuietLibraryLog() { av_log_set_level(AV_LOG_QUIET); }
+    ~QuietLibraryLog() { av_log_set_level(level); }
+};
+
+struct Walk {
+    std::set<FileId> seen;
+    std::vector<std::filesystem::path> files;
+    int skippedFiles = 0;
+    int unreadableFolders = 0;
+
+    void Folder(const std::filesystem::path& root) {
+        std::vector<std::filesystem::path> pending{root};
+        while (!pending.empty()) {
+            auto folder = std::move(pending.back());
+            pending.pop_back();
+            std::error_code error;
+            std::filesystem::directory_iterator it(folder, error), end;
+            if (error) {
+                ++unreadableFolders;
+                continue;
+            }
+            for (; it != end; it.increment(error)) {
+                if (error) break;
+                Entry(it->path(), pending);
+            }
+            if (error) ++unreadableFolders;
+        }
+    }
+
+    void Entry(const std::filesystem::path& path, std::vector<std::filesystem::path>& pending) {
+        struct stat info {};
+        if (::stat(path.c_str(), &info) != 0) { // a dangling link, or no right to look
+            ++skippedFiles;
+            return;
+        }
+        if (!seen.insert({info.st_dev, info.st_ino}).second) return;
+        if (S_ISDIR(info.st_mode))
+            pending.push_back(path);
+        else if (S_ISREG(info.st_mode) && AudioScan::HasAudioExtension(path))
+            files.push_back(path);
+        else
+            ++skippedFiles;
+    }
+
+    // A listed folder that is also inside another listed one is walked once.
+    void Root(const std::filesystem::path& folder) {
+        struct stat info {};
+        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return; // absent folders are normal
+        if (!seen.insert({info.st_dev, info.st_ino}).second) return;
+        Folder(folder);
+    }
+};
+
+} // namespace
+
+bool AudioScan::HasAudioExtension(const std::filesystem::path& file) {
+    static constexpr std::array<std::string_view, 16> extensions = {
+        ".mp3", ".m4a", ".aac", ".ogg", ".oga", ".opus", ".flac", ".wav",
+        ".wma", ".aif", ".aiff", ".ape", ".wv", ".mka", ".amr", ".mpc"};
+    auto ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return std::find(extensions.begin(), extensions.end(), ext) != extensions.end();
+}
+
+AudioScan::Result AudioScan::Scan(std::span<const std::filesystem::path> folders) {
+    Walk walk;
+    for (const auto& folder : folders) walk.Root(std::filesystem::absolute(folder).lexically_normal());
+
+    // Opening files dominates; they are independent, so the caller's thread waits on the pool.
+    QuietLibraryLog quiet;
+    std::vector<std::optional<AudioTags>> tags(walk.files.size());
+    tbb::parallel_for(std::size_t{0}, walk.files.size(), [&](std::size_t i) { tags[i] = AudioTags::Read(walk.files[i]); });
+
+    Result result;
+    result.skippedFiles = walk.skippedFiles;
+    result.unreadableFolders = walk.unreadableFolders;
+    for (std::size_t i = 0; i < tags.size(); ++i) {
+        if (tags[i])
+            result.tracks.push_back({walk.files[i], std::move(*tags[i])});
+        else
+            ++result.skippedFiles;
+    }
+    return result;
+}
+
+} // namespace Engine

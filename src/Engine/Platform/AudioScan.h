@@ -1,0 +1,30 @@
+#pragma once
+#include "Engine/Platform/AudioTags.h"
+
+#include <filesystem>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+// A recursive walk of music folders that collects every readable audio file once. Symbolic links are
+// followed, a folder reached twice (a link loop, two listed folders that overlap) is walked once, and
+// folders that cannot be opened are counted and passed over.
+class AudioScan {
+public:
+    struct Track {
+        std::filesystem::path path;
+        AudioTags tags;
+    };
+    struct Result {
+        std::vector<Track> tracks;
+        int skippedFiles = 0;      // not audio, or unreadable
+        int unreadableFolders = 0;
+    };
+
+    static Result Scan(std::span<const std::filesystem::path> folders);
+    // Extensions of the formats a phone or a PC holds music in (lower case, with the dot).
+    static bool HasAudioExtension(const std::filesystem::path& file);
+};
+
+} // namespace Engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A dictionary that serialises as two parallel lists, keys[i] belonging to values[i].
+template <typename TKey, typename TValue>
+class SerializableDictionary {
+public:
+    std::vector<TKey> keys;     // only meaningful around serialisation
+    std::vector<TValue> values;
+
+    // Refills both lists from the entries, pair by pair.
+    void OnBeforeSerialize() {
+        keys.clear();
+        values.clear();
+        for (const auto& [k, v] : _entries) {
+            keys.push_back(k);
+            values.push_back(v);
+        }
+    }
+
+    // Rebuilds the entries from the lists; lists of different lengths or a repeated key fail.
+    void OnAfterDeserialize() {
+        if (keys.size() != values.size())
+            throw std::runtime_error("there are " + std::to_string(keys.size()) + " keys and " +
+                                     std::to_string(values.size()) +
+                                     " values after deserialization. Make sure that both key and value types are "
+                                     "serializable.");
+        _entries.clear();
+        for (std::size_t i = 0; i < keys.size(); ++i) Add(keys[i], values[i]);
+    }
+
+    // Fails when the key is present already.
+    void Add(const TKey& key, const TValue& value) {
+        if (!_entries.emplace(key, value).second)
+            throw std::invalid_argument("An item with the same key has already been added");
+    }
+    // Adds or replaces.
+    TValue& operator[](const TKey& key) { return _entries[key]; }
+    bool Remove(const TKey& key) { return _entries.erase(key) > 0; }
+    bool ContainsKey(const TKey& key) const { return _entries.contains(key); }
+    const TValue* TryGetValue(const TKey& key) const {
+        auto it = _entries.find(key);
+        return it == _entries.end() ? nullptr : &it->second;
+    }
+    std::size_t Count() const { return _entries.size(); }
+    void Clear() { _entries.clear(); }
+    auto begin() const { return _entries.begin(); }
+    auto end() const { return _entries.end(); }
+
+    friend bool operator==(const SerializableDictionary& a, const SerializableDictionary& b) {
+        return a._entries == b._entries;
+    }
+
+private:
+    std::map<TKey, TValue> _entries;
+};

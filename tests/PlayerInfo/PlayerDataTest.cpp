@@ -1,0 +1,74 @@
+#include "PlayerInfo/PlayerData.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using Korvane::PlayerInfo::PlayerData;
+
+namespace {
+
+constexpr const char* defaultJson =
+    R"({"coins":0,"unlockedLevels":[],"unlockedCharacters":[],"charactersInfo":{"keys":[],"values":[]},)"
+    R"("favTracks":{"keys":[],"values":[]},"lastGiftDayTicks":0,"noAds":false})";
+
+std::string ErrorOf(const std::string& json) {
+    try {
+        PlayerData::FromJson(json);
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+    return "no error";
+}
+
+} // namespace
+
+TEST(PlayerData, DefaultRecordWritesEveryMemberInOrderWithoutWhiteSpace) {
+    EXPECT_EQ(PlayerData{}.ToJson(), defaultJson);
+    EXPECT_EQ(PlayerData::FromJson(defaultJson), PlayerData{});
+}
+
+TEST(PlayerData, FilledRecordUsesStandardEscapesAndParallelLists) {
+    PlayerData data;
+    data.coins = -5;
+    data.unlockedLevels = {"Neon", "Desert"};
+    data.unlockedCharacters = {"Car1"};
+    data.charactersInfo["Car1_diskColor"] = "00FF00FF";
+    data.charactersInfo["Car1_bodyColor"] = "FF0000FF";
+    data.favTracks.Add("/m/a \"b\"\\c\n.mp3", "");
+    data.lastGiftDayTicks = 638400000000000000;
+    data.noAds = true;
+    EXPECT_EQ(data.ToJson(),
+              R"({"coins":-5,"unlockedLevels":["Neon","Desert"],"unlockedCharacters":["Car1"],)"
+              R"("charactersInfo":{"keys":["Car1_bodyColor","Car1_diskColor"],"values":["FF0000FF","00FF00FF"]},)"
+              R"("favTracks":{"keys":["/m/a \"b\"\\c\n.mp3"],"values":[""]},"lastGiftDayTicks":638400000000000000,)"
+              R"("noAds":true})");
+    EXPECT_EQ(PlayerData::FromJson(data.ToJson(2)), data);
+}
+
+TEST(PlayerData, ReadingMatchesByNameKeepsDefaultsForMissingAndIgnoresUnknown) {
+    auto data = PlayerData::FromJson(
+        R"({"extra":{"x":1},"noAds":null,"favTracks":{"values":["v"],"keys":["k"]},"coins":12})");
+    EXPECT_EQ(data.coins, 12);
+    EXPECT_FALSE(data.noAds);
+    EXPECT_TRUE(data.unlockedLevels.empty());
+    ASSERT_NE(data.favTracks.TryGetValue("k"), nullptr);
+    EXPECT_EQ(*data.favTracks.TryGetValue("k"), "v");
+    EXPECT_EQ(PlayerData::FromJson("{}"), PlayerData{});
+}
+
+TEST(PlayerData, MismatchedKeyAndValueListsFailWithTheCounts) {
+    EXPECT_EQ(ErrorOf(R"({"favTracks":{"keys":["a","b"],"values":[""]}})"),
+              "there are 2 keys and 1 values after deserialization. Make sure that both key and value types are "
+              "serializable.");
+    EXPECT_EQ(ErrorOf(R"({"charactersInfo":{"keys":["a"]}})"),
+              "there are 1 keys and 0 values after deserialization. Make sure that both key and value types are "
+              "serializable.");
+}
+
+TEST(PlayerData, MalformedRecordsFail) {
+    for (const char* json : {R"({"favTracks":{"keys":["a","a"],"values":["",""]}})", R"({"coins":"7"})",
+                             R"({"coins":2147483648})", R"({"coins":1.5})", R"({"noAds":1})", R"({"unlockedLevels":[3]})",
+                             R"({"favTracks":[]})", R"([])", R"({"coins":1)", ""})
+        EXPECT_NE(ErrorOf(json), "no error") << json;
+}

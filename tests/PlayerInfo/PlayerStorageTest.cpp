@@ -1,0 +1,221 @@
+#include "PlayerInfo/PlayerStorage.h"
+
+#include "Engine/Storage/SafeFile.h"
+#include "PlayerInfo/Crypto.h"
+#include "PlayerInfo/SaveKeyConfig.h"
+#include "Support/LogCapture.h"
+#include "Support/Shell.h"
+#include "Support/TempHome.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <unistd.h>
+
+using Korvane::PlayerInfo::PlayerData;
+using Korvane::PlayerInfo::PlayerStorage;
+using Korvane::PlayerInfo::SaveKeyConfig;
+using Engine::LogLevel;
+using Source = PlayerStorage::LoadSource;
+namespace fs = std::filesystem;
+
+namespace {
+
+class PlayerStorageTest : public ::testing::Test {
+protected:
+    TestSupport::TempHome home;
+    fs::path file = home.path() / "playerData.data";
+    fs::path fallback = home.path() / "fallback.data";
+
+    void SetUp() override { PlayerStorage::Forget(); }
+    void TearDown() override { PlayerStorage::Forget(); }
+
+    static void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    static std::string Read(const fs::path& p) { return Engine::SafeFile::ReadAll(p); }
+
+    std::vector<fs::path> FilesBeside() const {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::directory_iterator(file.parent_path())) files.push_back(e.path().filename());
+        std::sort(files.begin(), files.end());
+        return files;
+    }
+
+    static PlayerData Sample() {
+        PlayerData data;
+        data.coins = 1234;
+        data.unlockedLevels = {"Neon"};
+        data.unlockedCharacters = {"Car1", "Car2"};
+        data.charactersInfo["Car1_bodyColor"] = "FF8000FF";
+        data.favTracks.Add("/home/игрок/Musik/Émilie – Ça va.flac", "");
+        data.favTracks.Add("/home/p/音楽/曲.mp3", "");
+        data.lastGiftDayTicks = 638400000000000000;
+        return data;
+    }
+};
+
+} // namespace
+
+TEST_F(PlayerStorageTest, FirstStartGivesADefaultRecord) {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::NewRecord);
+    const auto& data = PlayerStorage::CurrData();
+    EXPECT_EQ(data.coins, 0);
+    EXPECT_TRUE(data.unlockedLevels.empty() && data.unlockedCharacters.empty());
+    EXPECT_EQ(data.favTracks.Count(), 0u);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+    EXPECT_GE(log.Count(LogLevel::Info), 1);
+    EXPECT_FALSE(fs::exists(file)); // loading never writes
+}
+
+TEST_F(PlayerStorageTest, NonAsciiFavouritesSurviveASaveAndALoad) {
+    PlayerStorage::SetCurrData(Sample());
+    ASSERT_TRUE(PlayerStorage::SaveTo(file));
+    PlayerStorage::Forget();
+    EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::SaveFile);
+    EXPECT_EQ(PlayerStorage::CurrData(), Sample());
+    EXPECT_TRUE(PlayerStorage::CurrData().favTracks.ContainsKey("/home/игрок/Musik/Émilie – Ça va.flac"));
+}
+
+TEST_F(PlayerStorageTest, TwoSavesDifferYetLoadTheSame) {
+    PlayerStorage::SetCurrData(Sample());
+    auto first = PlayerStorage::GetSerializedData();
+    auto second = PlayerStorage::GetSerializedData();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(first.find('\n'), std::string::npos);
+    EXPECT_EQ(PlayerStorage::GetDeserializedData(first), Sample());
+    EXPECT_EQ(PlayerStorage::GetDeserializedData(second), Sample());
+}
+
+TEST_F(PlayerStorageTest, MissingNoAdsLoadsAsFalse) {
+    auto json = R"({"coins":7,"unlockedLevels":["Neon"],"lastGiftDayTicks":3})";
+    Write(file, Crypto::EncryptStringAES(json, SaveKeyConfig::Current().password));
+    EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::SaveFile);
+    EXPECT_EQ(PlayerStorage::CurrData().coins, 7);
+    EXPECT_FALSE(PlayerStorage::CurrData().noAds);
+}
+
+// Every unreadable save loads as a new record, logs why, and is kept aside before a save can replace it.
+TEST_F(PlayerStorageTest, AnUnreadableSaveIsKeptAsideAndLogged) {
+    struct Case {
+        std::string content;
+        std::string logged;
+    };
+    auto withOtherKey = Crypto::EncryptStringAES("{}", "not the password");
+    auto mismatched = Crypto::EncryptStringAES(R"({"coins":5,"favTracks":{"keys":["a"],"values":[]}})",
+                                               SaveKeyConfig::Current().password);
+    const Case cases[] = {
+        {"AAA=", "Stream did not contain properly formatted byte array"},
+        {withOtherKey, "Padding"},
+        {mismatched, "there are 1 keys and 0 values after deserialization"},
+        {"", "cipherText"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& e : fs::directory_iterator(home.path())) fs::remove(e.path());
+        Write(file, c.content);
+        TestSupport::LogCapture log;
+        EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::Unreadable) << c.logged;
+        EXPECT_EQ(PlayerStorage::CurrData(), PlayerData{});
+        EXPECT_EQ(log.Count(LogLevel::Error, c.logged), 1) << c.logged;
+
+        ASSERT_FALSE(fs::exists(file)) << c.logged;
+        auto files = FilesBeside();
+        ASSERT_EQ(files.size(), 1u);
+        EXPECT_EQ(files[0].string().rfind("playerData.data.unreadable-", 0), 0u);
+        EXPECT_EQ(Read(home.path() / files[0]), c.content);
+        EXPECT_EQ(log.Count(LogLevel::Error, (home.path() / files[0]).string()), 1);
+
+        // The next save writes a new file and leaves the kept one alone.
+        PlayerStorage::CurrData().coins = 3;
+        ASSERT_TRUE(PlayerStorage::SaveTo(file));
+        EXPECT_EQ(Read(home.path() / files[0]), c.content);
+    }
+}
+
+TEST_F(PlayerStorageTest, SavingReplacesTheFileWholeAndAFailedSaveLeavesItIntact) {
+    PlayerStorage::SetCurrData(Sample());
+    ASSERT_TRUE(PlayerStorage::SaveTo(file));
+    auto before = Read(file);
+    EXPECT_EQ(FilesBeside(), std::vector<fs::path>{"playerData.data"}); // no temporary left behind
+
+    // Block the temporary file's name, so the write fails before the rename.
+    fs::create_directory(home.path() / ("playerData.data.tmp-" + std::to_string(::getpid())));
+    PlayerStorage::CurrData().coins = 99;
+    TestSupport::LogCapture log;
+    EXPECT_FALSE(PlayerStorage::SaveTo(file));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Saving the player record failed"), 1);
+    EXPECT_EQ(Read(file), before);
+    EXPECT_EQ(PlayerStorage::GetDeserializedData(Read(file)), Sample());
+}
+
+TEST_F(PlayerStorageTest, FallbackIsReadButNeverWritten) {
+    PlayerStorage::SetCurrData(Sample());
+    ASSERT_TRUE(PlayerStorage::SaveTo(fallback));
+    PlayerStorage::Forget();
+    EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::Fallback);
+    EXPECT_EQ(PlayerStorage::CurrData(), Sample());
+
+    // A damaged fallback is not moved: no save goes there.
+    Write(fallback, "AAA=");
+    EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::Unreadable);
+    EXPECT_EQ(Read(fallback), "AAA=");
+}
+
+TEST_F(PlayerStorageTest, LocalSaveGoesToTheDataFolderAndIsLoadedLazily) {
+    auto path = PlayerStorage::SaveFullPath();
+    EXPECT_EQ(path.filename(), "playerData.data");
+    EXPECT_EQ(path.string().rfind(home.path().string(), 0), 0u);
+    EXPECT_NE(path, PlayerStorage::FallbackPath());
+
+    PlayerStorage::CurrData().coins = 77; // first read loads (nothing there yet)
+    ASSERT_TRUE(PlayerStorage::SaveLocal());
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(PlayerStorage::FallbackPath()));
+    PlayerStorage::Forget();
+    EXPECT_EQ(PlayerStorage::CurrData().coins, 77);
+    EXPECT_EQ(PlayerStorage::LastLoadSource(), Source::SaveFile);
+}
+
+// The file format is plain OpenSSL: PBKDF2-HMAC-SHA1 x1000 key, AES-256-CBC, PKCS#7, [len][iv][data] in Base64.
+class OpensslInterop : public PlayerStorageTest {
+protected:
+    std::string Key() {
+        const auto& config = SaveKeyConfig::Current();
+        auto out = TestSupport::Shell("openssl kdf -keylen 32 -kdfopt digest:SHA1 -kdfopt pass:'" + config.password +
+                                      "' -kdfopt salt:'" + config.salt + "' -kdfopt iter:1000 PBKDF2");
+        std::string hex;
+        for (char c : out)
+            if (std::isxdigit(static_cast<unsigned char>(c))) hex.push_back(c);
+        return hex;
+    }
+    std::string In(const std::string& name) { return "'" + (home.path() / name).string() + "'"; }
+};
+
+TEST_F(OpensslInterop, OurSaveDecryptsWithTheCommandLine) {
+    PlayerStorage::SetCurrData(Sample());
+    ASSERT_TRUE(PlayerStorage::SaveTo(file));
+    TestSupport::Shell("openssl base64 -d -A -in " + In("playerData.data") + " -out " + In("all.bin"));
+    auto iv = TestSupport::Shell("head -c 20 " + In("all.bin") + " | tail -c 16 | od -An -tx1 | tr -d ' \\n'");
+    EXPECT_EQ(TestSupport::Shell("head -c 4 " + In("all.bin") + " | od -An -tx1 | tr -d ' \\n'"), "10000000");
+    TestSupport::Shell("tail -c +21 " + In("all.bin") + " > " + In("cipher.bin"));
+    auto plain = TestSupport::Shell("openssl enc -d -aes-256-cbc -K " + Key() + " -iv " + iv + " -in " + In("cipher.bin"));
+    EXPECT_EQ(plain, Sample().ToJson());
+}
+
+TEST_F(OpensslInterop, AFileBuiltWithTheCommandLineLoads) {
+    auto json = Sample().ToJson();
+    Write(home.path() / "plain.json", json);
+    auto iv = TestSupport::Shell("openssl rand -hex 16");
+    iv.erase(iv.find_last_not_of("\n") + 1);
+    std::string header = "\\020\\000\\000\\000"; // octal: the shell's printf has no hex escapes
+    for (std::size_t i = 0; i < iv.size(); i += 2) {
+        char octal[8];
+        std::snprintf(octal, sizeof octal, "\\%03o", std::stoi(iv.substr(i, 2), nullptr, 16));
+        header += octal;
+    }
+    TestSupport::Shell("printf '" + header + "' > " + In("all.bin"));
+    TestSupport::Shell("openssl enc -aes-256-cbc -K " + Key() + " -iv " + iv + " -in " + In("plain.json") + " >> " +
+                       In("all.bin"));
+    TestSupport::Shell("openssl base64 -A -in " + In("all.bin") + " -out " + In("playerData.data"));
+    EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::SaveFile);
+    EXPECT_EQ(PlayerStorage::CurrData(), Sample());
+}
