@@ -24,10 +24,14 @@ namespace {
 class PlayerStorageTest : public ::testing::Test {
 protected:
     TestSupport::TempHome home;
-    fs::path file = home.path() / "playerData.data";
+    fs::path dir = home.path() / "saves";
+    fs::path file = dir / "playerData.data";
     fs::path fallback = home.path() / "fallback.data";
 
-    void SetUp() override { PlayerStorage::Forget(); }
+    void SetUp() override {
+        fs::create_directory(dir);
+        PlayerStorage::Forget();
+    }
     void TearDown() override { PlayerStorage::Forget(); }
 
     static void Write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
@@ -110,7 +114,7 @@ TEST_F(PlayerStorageTest, AnUnreadableSaveIsKeptAsideAndLogged) {
         {"", "cipherText"},
     };
     for (const auto& c : cases) {
-        for (const auto& e : fs::directory_iterator(home.path())) fs::remove(e.path());
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
         Write(file, c.content);
         TestSupport::LogCapture log;
         EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::Unreadable) << c.logged;
@@ -121,13 +125,13 @@ TEST_F(PlayerStorageTest, AnUnreadableSaveIsKeptAsideAndLogged) {
         auto files = FilesBeside();
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].string().rfind("playerData.data.unreadable-", 0), 0u);
-        EXPECT_EQ(Read(home.path() / files[0]), c.content);
-        EXPECT_EQ(log.Count(LogLevel::Error, (home.path() / files[0]).string()), 1);
+        EXPECT_EQ(Read(dir / files[0]), c.content);
+        EXPECT_EQ(log.Count(LogLevel::Error, (dir / files[0]).string()), 1);
 
         // The next save writes a new file and leaves the kept one alone.
         PlayerStorage::CurrData().coins = 3;
         ASSERT_TRUE(PlayerStorage::SaveTo(file));
-        EXPECT_EQ(Read(home.path() / files[0]), c.content);
+        EXPECT_EQ(Read(dir / files[0]), c.content);
     }
 }
 
@@ -138,7 +142,7 @@ TEST_F(PlayerStorageTest, SavingReplacesTheFileWholeAndAFailedSaveLeavesItIntact
     EXPECT_EQ(FilesBeside(), std::vector<fs::path>{"playerData.data"}); // no temporary left behind
 
     // Block the temporary file's name, so the write fails before the rename.
-    fs::create_directory(home.path() / ("playerData.data.tmp-" + std::to_string(::getpid())));
+    fs::create_directory(dir / ("playerData.data.tmp-" + std::to_string(::getpid())));
     PlayerStorage::CurrData().coins = 99;
     TestSupport::LogCapture log;
     EXPECT_FALSE(PlayerStorage::SaveTo(file));
@@ -187,7 +191,7 @@ protected:
             if (std::isxdigit(static_cast<unsigned char>(c))) hex.push_back(c);
         return hex;
     }
-    std::string In(const std::string& name) { return "'" + (home.path() / name).string() + "'"; }
+    std::string In(const std::string& name) { return "'" + (dir / name).string() + "'"; }
 };
 
 TEST_F(OpensslInterop, OurSaveDecryptsWithTheCommandLine) {
@@ -203,7 +207,7 @@ TEST_F(OpensslInterop, OurSaveDecryptsWithTheCommandLine) {
 
 TEST_F(OpensslInterop, AFileBuiltWithTheCommandLineLoads) {
     auto json = Sample().ToJson();
-    Write(home.path() / "plain.json", json);
+    Write(dir / "plain.json", json);
     auto iv = TestSupport::Shell("openssl rand -hex 16");
     iv.erase(iv.find_last_not_of("\n") + 1);
     std::string header = "\\020\\000\\000\\000"; // octal: the shell's printf has no hex escapes

@@ -1,0 +1,17 @@
+#include "Engine/Platform/VibratorUtils.h"
+
+#include "Support/LogCapture.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+TEST(VibratorUtils, WithoutAGamePadVibratingDoesNothingAndReportsNothing) {
+    TestSupport::LogCapture log;
+    Engine::VibratorUtils::Vibrate(40); // before Init: nothing either
+    ASSERT_NO_THROW(Engine::VibratorUtils::Init());
+    ASSERT_EQ(SDL_NumJoysticks(), 0) << "this test expects a machine without game pads";
+    EXPECT_NO_THROW(Engine::VibratorUtils::Vibrate(40));
+    EXPECT_NO_THROW(Engine::VibratorUtils::Vibrate(500));
+    EXPECT_TRUE(log.lines().empty());
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
