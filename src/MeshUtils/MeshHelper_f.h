@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine/Math/Bounds.h"
+#include "Engine/Render/Bounds.h"
 #include "MeshUtils/MeshData_f.h"
 
 #include <glm/gtc/quaternion.hpp>
