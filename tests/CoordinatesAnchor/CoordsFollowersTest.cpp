@@ -1,3 +1,4 @@
+#include "CoordinatesAnchor/CoordsObserverCamFollower.h"
 #include "CoordinatesAnchor/CoordsTrInv.h"
 #include "CoordinatesAnchor/HardFollow.h"
 #include "CoordinatesAnchor/HardFollowCoords.h"
@@ -79,4 +80,37 @@ TEST_F(CoordsFollowers, HardFollowCoordsKeepsAnOffsetInTheSystem) {
     Frames(1);
     EXPECT_EQ(follower.PosInCoords(), Vector3d(5000, 7, 9100));
     EXPECT_EQ(followerGo.transform().position(), glm::vec3(0, 7, 100));
+}
+
+TEST_F(CoordsFollowers, ObserverFindsACameraThenFollowsIt) {
+    auto& observerGo = Engine::GameObject::Create("observer");
+    auto& observer = observerGo.AddComponent<CoordsTrInv>();
+    observer.SetCoords(coords);
+    auto& follower = observerGo.AddComponent<CoordinatesAnchor::CoordsObserverCamFollower>();
+    follower.SetCoordsTrObj(&observer);
+    coords->Observer = &observerGo.transform();
+
+    Frames(1); // no camera at all: nothing to follow
+    EXPECT_EQ(follower.Target(), nullptr);
+
+    auto& camGo = Engine::GameObject::Create("camera");
+    auto& camera = camGo.AddComponent<Engine::Camera>();
+    camGo.transform().SetPosition({2600, 40, 0});
+    Frames(1); // found, not followed yet
+    EXPECT_EQ(follower.Target(), &camera);
+    EXPECT_EQ(observerGo.transform().position(), glm::vec3(0));
+
+    Frames(1);
+    EXPECT_EQ(observerGo.transform().position(), glm::vec3(2600, 40, 0));
+    // The level then re-centres on the observer, once its position in the system has been read
+    // back (a frame later here, where the reader runs before the follower).
+    Frames(1);
+    coords->CheckObserverPos();
+    EXPECT_EQ(observerGo.transform().position(), glm::vec3(0, 40, 0));
+
+    // A disabled camera is replaced by the first enabled one.
+    auto& other = Engine::GameObject::Create("other").AddComponent<Engine::Camera>();
+    camera.SetEnabled(false);
+    Frames(1);
+    EXPECT_EQ(follower.Target(), &other);
 }
