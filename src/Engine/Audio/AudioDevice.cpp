@@ -1,0 +1,56 @@
+#include "Engine/Audio/AudioDevice.h"
+
+#include <SDL.h>
+
+namespace Engine::Audio {
+namespace {
+
+constexpr int kPreferredRate = 48000;
+// 20 ms: short enough for a game, and a whole number of milliseconds, which keeps timer-driven
+// drivers (SDL's dummy device) at the true rate.
+constexpr int kPreferredBlock = 960;
+
+} // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(Fill fill, std::string& error) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    std::unique_ptr<AudioDevice> device(new AudioDevice());
+    device->_fill = std::move(fill);
+    SDL_AudioSpec want{};
+    want.freq = kPreferredRate;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = kPreferredBlock;
+    want.callback = &AudioDevice::Callback;
+    want.userdata = device.get();
+    SDL_AudioSpec have{};
+    // The block size stays ours: SDL 2.26 reports a changed one to the callback but keeps the
+    // buffer at the size asked for.
+    device->_id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device->_id == 0) {
+        error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return nullptr;
+    }
+    device->_rate = have.freq;
+    device->_blockFrames = have.samples;
+    if (const char* driver = SDL_GetCurrentAudioDriver()) device->_driver = driver;
+    SDL_PauseAudioDevice(device->_id, 0);
+    return device;
+}
+
+AudioDevice::~AudioDevice() {
+    // Closing waits for a running callback, so nothing is mixed into freed state afterwards.
+    SDL_CloseAudioDevice(_id);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void AudioDevice::Callback(void* self, unsigned char* stream, int bytes) {
+    auto* device = static_cast<AudioDevice*>(self);
+    device->_fill(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
+}
+
+} // namespace Engine::Audio

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Engine::Audio {
+
+// The sound card through SDL: stereo float frames pulled by a callback on SDL's audio thread.
+class AudioDevice {
+public:
+    using Fill = std::function<void(float* stereo, int frames)>;
+
+    // Opens the default output device and starts it; on failure gives null and the reason.
+    static std::unique_ptr<AudioDevice> Open(Fill fill, std::string& error);
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    int rate() const { return _rate; }
+    int blockFrames() const { return _blockFrames; }
+    const std::string& driver() const { return _driver; }
+
+private:
+    AudioDevice() = default;
+    static void Callback(void* self, unsigned char* stream, int bytes);
+
+    Fill _fill;
+    unsigned _id = 0;
+    int _rate = 0;
+    int _blockFrames = 0;
+    std::string _driver;
+};
+
+} // namespace Engine::Audio

@@ -1,0 +1,63 @@
+#pragma once
+#include <array>
+#include <complex>
+#include <cstdint>
+#include <vector>
+
+namespace Engine::Audio {
+
+enum class FftWindow { Rect = 0, Triangle, Hamming, Hanning, Blackman, BlackmanHarris };
+
+// The spectrum read-out of an FFT unit: `length` magnitudes per channel over the whole window
+// (the second half mirrors the first), one array per channel. A full-scale sine on a bin reads 1.
+struct FftSpectrum {
+    static constexpr int kMaxChannels = 32;
+    std::int32_t length = 0;
+    std::int32_t numchannels = 0;
+    std::array<const float*, kMaxChannels> spectrum{};
+};
+
+// Keeps the last window of what a channel played and turns it into magnitude spectra.
+// Feed runs on the mixer's side and Snapshot under the same lock; Compute only touches the snapshot.
+class FftAnalyzer {
+public:
+    static constexpr int kMinWindow = 128;
+    static constexpr int kMaxWindow = 16384;
+
+    FftAnalyzer();
+
+    // A power of two in [kMinWindow, kMaxWindow]; false (and no change) otherwise.
+    bool SetWindowSize(int size);
+    int windowSize() const { return _size; }
+    void SetWindowType(FftWindow type);
+    FftWindow windowType() const { return _type; }
+
+    // `interleaved` holds `frames` frames of `channels` samples; null feeds silence.
+    void Feed(const float* interleaved, int frames, int channels);
+    void Clear();
+
+    void Snapshot();
+    // Spectra of the last snapshot; the arrays stay valid until the next Compute.
+    FftSpectrum Compute();
+
+private:
+    void BuildTables();
+    void Transform();
+
+    int _size = 1024;
+    FftWindow _type = FftWindow::Hanning;
+    int _channels = 0;
+    std::vector<float> _history; // interleaved ring of `_size` frames
+    int _write = 0;
+
+    int _snapshotChannels = 0;
+    std::vector<float> _snapshot; // oldest frame first, interleaved
+    std::vector<float> _window;
+    float _windowSum = 0;
+    std::vector<std::complex<float>> _twiddles;
+    std::vector<int> _bitReverse;
+    std::vector<std::complex<float>> _work;
+    std::array<std::vector<float>, FftSpectrum::kMaxChannels> _spectra;
+};
+
+} // namespace Engine::Audio
