@@ -2,6 +2,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Render/RenderPipeline.h"
+#include "Engine/Render/RenderTexture.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -34,6 +36,10 @@ bool Application::Init() {
         window_ = Window::Create(options_.window);
         if (!window_) return false;
         World::Get().renderPhase = [this] { RenderPhase(); };
+        onRenderScene.Subscribe([](int width, int height) {
+            RenderTexture::SetScreenSize(width, height);
+            RenderPipeline::RenderFrame();
+        });
     }
     return true;
 }

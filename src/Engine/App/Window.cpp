@@ -1,6 +1,7 @@
 #include "Engine/App/Window.h"
 
 #include "Engine/Core/Log.h"
+#include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Storage/DataFolders.h"
 
 #include <SDL.h>
@@ -42,6 +43,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     SDL_GL_SetSwapInterval(options.vsync && !Offscreen() ? 1 : 0);
+    GraphicsDevice::OnContextCreated(GraphicsApi::OpenGL33);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + (Offscreen() ? " (offscreen)" : ""));
 
@@ -63,6 +65,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
 
 Window::~Window() {
     if (context_) {
+        GraphicsDevice::OnContextDestroyed(); // GPU objects go while their context is current
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
         ImGui::DestroyContext();

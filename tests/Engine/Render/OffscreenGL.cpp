@@ -1,28 +1,27 @@
 #include "OffscreenGL.h"
 
+#include "Engine/App/Window.h"
 #include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/RenderTexture.h"
 
-#include <SDL2/SDL.h>
+#include <memory>
 
 namespace TestSupport {
 
 bool OffscreenGL::Ensure(int width, int height) {
-    static SDL_Window* window = nullptr;
+    static std::unique_ptr<Engine::Window> window;
     static bool tried = false;
     if (!tried) {
         tried = true;
-        if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-        window = SDL_CreateWindow("tests", 0, 0, width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (!window || !SDL_GL_CreateContext(window)) return false;
-        Engine::GraphicsDevice::OnContextCreated(Engine::GraphicsApi::OpenGL33);
-        Engine::RenderTexture::SetScreenSize(width, height);
+        Engine::WindowOptions options;
+        options.title = "tests";
+        options.width = width;
+        options.height = height;
+        options.vsync = false;
+        window = Engine::Window::Create(options);
+        if (window) Engine::RenderTexture::SetScreenSize(width, height);
     }
-    return Engine::GraphicsDevice::Available();
+    return window && Engine::GraphicsDevice::Available();
 }
 
 void OffscreenGL::SetUp() {

@@ -3,7 +3,7 @@
 
 namespace TestSupport {
 
-// A hidden SDL window with a GL 3.3 core context (offscreen under SDL_VIDEODRIVER=offscreen),
+// The game window with its GL 3.3 core context and ImGui (offscreen under SDL_VIDEODRIVER=offscreen),
 // shared by every GL test of the run. Tests skip when no context can be made.
 class OffscreenGL : public ::testing::Test {
 protected:
