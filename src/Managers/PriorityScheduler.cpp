@@ -1,5 +1,6 @@
 #include "Managers/PriorityScheduler.h"
 
+#include "Engine/Core/Immortal.h"
 #include "Engine/Core/Log.h"
 
 #include <algorithm>
@@ -24,16 +25,16 @@ int NiceValue(ThreadPriority p) {
 } // namespace
 
 PriorityScheduler& PriorityScheduler::AboveNormal() {
-    static PriorityScheduler s(ThreadPriority::AboveNormal);
-    return s;
+    static Engine::Immortal<PriorityScheduler> s(ThreadPriority::AboveNormal);
+    return s.get();
 }
 PriorityScheduler& PriorityScheduler::BelowNormal() {
-    static PriorityScheduler s(ThreadPriority::BelowNormal);
-    return s;
+    static Engine::Immortal<PriorityScheduler> s(ThreadPriority::BelowNormal);
+    return s.get();
 }
 PriorityScheduler& PriorityScheduler::Lowest() {
-    static PriorityScheduler s(ThreadPriority::Lowest);
-    return s;
+    static Engine::Immortal<PriorityScheduler> s(ThreadPriority::Lowest);
+    return s.get();
 }
 
 PriorityScheduler::PriorityScheduler(ThreadPriority priority)
