@@ -44,7 +44,8 @@ std::string GameUsage() {
         << ThemeList()
         << "\n"
            "  --track FILE           the track to play (with --level)\n"
-           "  --mode MODE            Standard, Free, Hard or Cinematic (default Standard)\n";
+           "  --mode MODE            Standard, Free, Hard or Cinematic (default Standard)\n"
+           "  --music-dir DIR        also look for music in DIR during this run (repeatable)\n";
     return out.str();
 }
 
@@ -98,6 +99,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
                 if (auto mode = Content::ModeFromName(*v)) o.mode = *mode;
                 else r.error = "Unknown mode '" + *v + "'. Modes: Standard, Free, Hard, Cinematic";
             }
+        } else if (a == "--music-dir") {
+            if (auto v = value(i, a)) o.musicDirs.push_back(*v);
         } else {
             r.error = "Unknown option '" + a + "' (see korvane --help)";
         }

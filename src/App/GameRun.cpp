@@ -8,6 +8,7 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
+#include "Engine/Platform/AudioFinder.h"
 #include "Engine/Storage/DataFolders.h"
 #include "Logic/LevelChoice.h"
 #include "Logic/ScriptedLevelStart.h"
@@ -40,6 +41,8 @@ std::string FirstDemoTrack() {
 } // namespace
 
 int RunGame(GameOptions options) {
+    std::vector<std::filesystem::path> musicDirs(options.musicDirs.begin(), options.musicDirs.end());
+    Engine::AudioFinder::AddMusicFolders(musicDirs);
     if (!options.headless && !HasDisplay()) {
         options.headless = true;
         std::printf("No display found: running headless (offscreen, no sound device).\n");
