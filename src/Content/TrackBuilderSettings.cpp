@@ -27,8 +27,9 @@ void ApplyLevelSettings(LevelModules::OffsettedSplineGeometry& builder) {
     builder.outroLen = 200;
     builder.outroCoeff = 1.0f;
     builder.outroCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    builder.frequency = 0.005f;
-    builder.amplitude = 20.0f;
+    // A few sideways swings a minute, about as wide as the car's slide range, banked up to about 20°.
+    builder.frequency = 0.02f;
+    builder.amplitude = 40.0f;
     builder.skewCoeff = 1.5;
     builder.minSpeed = 0.1f;
     // One point per envelope sample (32 a second): half the free builder's step keeps the same pace.
