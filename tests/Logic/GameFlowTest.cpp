@@ -1,0 +1,193 @@
+#include "Constants/CommonConstants.h"
+#include "Content/Content.h"
+#include "Content/Themes.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/SceneManager.h"
+#include "Logic/LevelChoice.h"
+#include "Logic/MusicalLevelLogic.h"
+#include "Logic/MusicalLevelState.h"
+#include "Logic/StartMenuLogic.h"
+#include "Logic/StartMenuState.h"
+#include "Managers/MainManager.h"
+#include "Support/TempHome.h"
+#include "Support/WorldFixture.h"
+
+using namespace Korvane;
+using Constants::CommonConstants;
+using Engine::SceneManager;
+
+namespace {
+
+// Records the scene notifications of a run.
+struct SceneLog {
+    std::vector<std::string> events;
+    SceneLog() {
+        SceneManager::sceneLoaded().Subscribe([this](Engine::Scene& s, Engine::LoadSceneMode) {
+            events.push_back("loaded " + s.name() + " @" + std::to_string(Engine::Time::frameCount()));
+        });
+        SceneManager::sceneUnloaded().Subscribe([this](Engine::Scene& s) {
+            events.push_back("unloaded " + s.name() + " @" + std::to_string(Engine::Time::frameCount()));
+        });
+    }
+    int Count(const std::string& prefix) const {
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [&](auto& e) { return e.rfind(prefix, 0) == 0; }));
+    }
+};
+
+class GameFlow : public TestSupport::WorldFixture {
+protected:
+    TestSupport::TempHome home;
+    std::unique_ptr<SceneLog> scenes;
+
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Engine::Log::SetEcho(false);
+        Content::RegisterAll();
+        SceneManager::LoadScene(Content::kMainSceneName);
+        scenes = std::make_unique<SceneLog>();
+    }
+    void TearDown() override {
+        WorldFixture::TearDown();
+        Engine::Log::SetEcho(true);
+    }
+
+    static Logic::StartMenuLogic* ConnectedMenu() {
+        auto* logic = Engine::FindObjectOfType<Logic::StartMenuLogic>();
+        return logic && logic->state ? logic : nullptr;
+    }
+    static Logic::MusicalLevelLogic* LevelLogic() { return Engine::FindObjectOfType<Logic::MusicalLevelLogic>(); }
+    static Logic::MusicalLevelState* LevelState() { return Engine::FindObjectOfType<Logic::MusicalLevelState>(); }
+
+    Logic::LevelChoice Choice(std::string mode = CommonConstants::levelArgs_mode_standard) {
+        return {{Content::kDefaultCarTemplate}, {"LevelState_Vega"}, Logic::TrackFromFile("/no/such/track.ogg"),
+                std::move(mode)};
+    }
+
+    void EnterLevel(const std::string& mode = CommonConstants::levelArgs_mode_standard) {
+        ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
+        Logic::StartChosenLevel(*ConnectedMenu(), Choice(mode));
+        ASSERT_TRUE(RunUntil([] { return LevelLogic() && !LevelLogic()->GameMode().empty(); }));
+    }
+
+    static bool LoadingScreenShown() {
+        auto* manager = Managers::MainManager::Instance();
+        return manager->loadingScreen && manager->loadingScreen->activeSelf();
+    }
+};
+
+} // namespace
+
+TEST_F(GameFlow, StartUpShowsTheLoadingScreenThenEntersTheMenuAfterFourTenthsOfASecond) {
+    Frames(1);
+    EXPECT_TRUE(LoadingScreenShown());
+    EXPECT_EQ(Managers::MainManager::MainStateMachine().State(), nullptr);
+    Frames(22, 1.0 / 60); // 0.383 s
+    EXPECT_EQ(Managers::MainManager::MainStateMachine().State(), nullptr);
+    Frames(3); // the wait began on the first frame, so it ends on the 26th or 27th
+    auto* menuState = Engine::FindObjectOfType<Logic::StartMenuState>();
+    ASSERT_NE(menuState, nullptr);
+    EXPECT_EQ(Managers::MainManager::MainStateMachine().State().get(), static_cast<StateMachines::IState*>(menuState));
+    EXPECT_FALSE(LoadingScreenShown()); // hidden at the end of the frame that entered the menu
+    ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), Content::kMenuSceneName);
+    EXPECT_NE(menuState->GetSceneEntryPoint(), nullptr);
+    EXPECT_EQ(scenes->Count("loaded StartMenu"), 1);
+}
+
+TEST_F(GameFlow, ChoosingAgainReplacesTheEarlierChoice) {
+    ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
+    auto& logic = *ConnectedMenu();
+    logic.SelectMode(CommonConstants::levelArgs_mode_free);
+    logic.SelectMode(CommonConstants::levelArgs_mode_hard);
+    logic.SelectTrack(Logic::TrackFromFile("/a.ogg"));
+    logic.SelectTrack(Logic::TrackFromFile("/b.ogg"));
+    EXPECT_EQ(logic.GetLevelArgs().size(), 2u);
+    EXPECT_EQ(Logic::LevelArg<std::string>(logic.GetLevelArgs(), CommonConstants::levelArgs_mode), "LevelMode_Hard");
+    EXPECT_EQ(Logic::LevelArg<SoundUtils::AudioTrackInfo>(logic.GetLevelArgs(), CommonConstants::levelArgs_audioTrackInfo).path,
+              "/b.ogg");
+}
+
+TEST_F(GameFlow, SelectingALevelTemplateWithoutALevelStateLogsTheErrorAndStoresItAnyway) {
+    ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
+    std::vector<std::string> errors;
+    int id = Engine::Log::AddListener([&](Engine::LogLevel l, const std::string& m) {
+        if (l == Engine::LogLevel::Error) errors.push_back(m);
+    });
+    ConnectedMenu()->SelectLevel({Content::kStartMenuStateTemplate});
+    Engine::Log::RemoveListener(id);
+    EXPECT_EQ(errors, std::vector<std::string>{"Level State Prefab must implement ILevelState"});
+    EXPECT_EQ(ConnectedMenu()->GetLevelArgs().count(CommonConstants::levelArgs_levelPrefab), 1u);
+}
+
+TEST_F(GameFlow, TheMenuHandsTheConfigurationToTheLevelState) {
+    EnterLevel(CommonConstants::levelArgs_mode_cinematic);
+    auto* state = LevelState();
+    ASSERT_NE(state, nullptr);
+    EXPECT_EQ(Managers::MainManager::MainStateMachine().State().get(), static_cast<StateMachines::IState*>(state));
+    EXPECT_EQ(state->gameObject().scene()->name(), Content::kMainSceneName); // it outlives the level scene
+    EXPECT_EQ(state->character_prefab.name, Content::kDefaultCarTemplate);
+    EXPECT_EQ(state->trackInfo.path, "/no/such/track.ogg");
+    EXPECT_FALSE(state->sound); // an unreadable track gives the empty sound
+    EXPECT_EQ(LevelLogic()->GameMode(), "LevelMode_Cinematic");
+    EXPECT_EQ(LevelLogic()->State(), state);
+    EXPECT_EQ(SceneManager::GetSceneByName(Content::kMenuSceneName), nullptr);
+    EXPECT_EQ(Engine::FindObjectOfType<Logic::StartMenuState>(), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene()->name(), "Level_Vega");
+}
+
+TEST_F(GameFlow, ALevelWithoutAModeEntryPlaysStandard) {
+    ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
+    auto& logic = *ConnectedMenu();
+    logic.SelectCharacter({Content::kDefaultCarTemplate});
+    logic.SelectLevel({"LevelState_Vega"});
+    logic.SelectTrack(Logic::TrackFromFile("/no/such/track.ogg"));
+    logic.StartConfiguratedLevel();
+    ASSERT_TRUE(RunUntil([] { return LevelLogic() && !LevelLogic()->GameMode().empty(); }));
+    EXPECT_EQ(LevelLogic()->GameMode(), "LevelMode_Standard");
+}
+
+TEST_F(GameFlow, RestartingTwiceReloadsTheSceneTwiceWithTheSameArguments) {
+    EnterLevel(CommonConstants::levelArgs_mode_hard);
+    auto* state = LevelState();
+    auto args = state->GetLevelArgs();
+    for (int restart = 1; restart <= 2; ++restart) {
+        Engine::Ref<Logic::MusicalLevelLogic> before(LevelLogic());
+        before->Restart();
+        EXPECT_TRUE(LoadingScreenShown());
+        ASSERT_TRUE(RunUntil([&] { return !before && LevelLogic() && !LevelLogic()->GameMode().empty(); }));
+        EXPECT_EQ(LevelState(), state);
+        EXPECT_EQ(state->GetLevelArgs(), args);
+        EXPECT_EQ(LevelLogic()->GameMode(), "LevelMode_Hard");
+        EXPECT_FALSE(state->IsRestart());
+        Frames(1);
+        EXPECT_FALSE(LoadingScreenShown()); // the fresh level's set-up hid it again
+    }
+    EXPECT_EQ(scenes->Count("unloaded Level_Vega"), 2);
+    EXPECT_EQ(scenes->Count("loaded Level_Vega"), 3);
+}
+
+TEST_F(GameFlow, GoingBackToTheMenuUnloadsTheLevelAndEntersAFreshMenu) {
+    EnterLevel();
+    Engine::Ref<Logic::MusicalLevelState> state(LevelState());
+    auto* oldMenuLogic = Engine::FindObjectOfType<Logic::StartMenuLogic>();
+    EXPECT_EQ(oldMenuLogic, nullptr);
+    LevelLogic()->GoToMenu();
+    ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
+    EXPECT_FALSE(state); // the level state's object is gone
+    EXPECT_EQ(SceneManager::GetSceneByName("Level_Vega"), nullptr);
+    EXPECT_TRUE(ConnectedMenu()->GetLevelArgs().empty()); // a new configuration starts empty
+    EXPECT_EQ(scenes->Count("unloaded Level_Vega"), 1);
+    EXPECT_FALSE(LoadingScreenShown());
+}
+
+TEST_F(GameFlow, PauseStopsGameTimeAndUnPauseResumesIt) {
+    EnterLevel();
+    LevelLogic()->Pause();
+    double t = Engine::Time::time();
+    Frames(10);
+    EXPECT_EQ(Engine::Time::time(), t);
+    LevelLogic()->UnPause();
+    Frames(10);
+    EXPECT_GT(Engine::Time::time(), t);
+}
