@@ -1,5 +1,7 @@
 #include "PlayerInfo/Crypto.h"
 
+#include "Support/TempHome.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -19,9 +21,15 @@ std::string ErrorOf(const std::function<void()>& f) {
     return "no error";
 }
 
+// The salt comes from the configuration folder, which must be a test folder.
+class CryptoTest : public ::testing::Test {
+protected:
+    TestSupport::TempHome home;
+};
+
 } // namespace
 
-TEST(Crypto, RoundTripsUtf8AndEveryEncryptionHasItsOwnVector) {
+TEST_F(CryptoTest, RoundTripsUtf8AndEveryEncryptionHasItsOwnVector) {
     std::string text = "{\"favTracks\":\"/music/Émilie – Ночь.mp3\"}";
     auto a = Crypto::EncryptStringAES(text, "secret");
     auto b = Crypto::EncryptStringAES(text, "secret");
@@ -38,14 +46,14 @@ TEST(Crypto, RoundTripsUtf8AndEveryEncryptionHasItsOwnVector) {
     EXPECT_EQ(a.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/="), std::string::npos);
 }
 
-TEST(Crypto, MissingArgumentsAreNamed) {
+TEST_F(CryptoTest, MissingArgumentsAreNamed) {
     EXPECT_NE(ErrorOf([] { Crypto::EncryptStringAES("", "k"); }).find("plainText"), std::string::npos);
     EXPECT_NE(ErrorOf([] { Crypto::EncryptStringAES("x", ""); }).find("sharedSecret"), std::string::npos);
     EXPECT_NE(ErrorOf([] { Crypto::DecryptStringAES("", "k"); }).find("cipherText"), std::string::npos);
     EXPECT_NE(ErrorOf([] { Crypto::DecryptStringAES("AAAA", ""); }).find("sharedSecret"), std::string::npos);
 }
 
-TEST(Crypto, DamagedInputFailsWithItsReason) {
+TEST_F(CryptoTest, DamagedInputFailsWithItsReason) {
     struct Case {
         std::string cipherText;
         std::string error;
@@ -68,7 +76,7 @@ TEST(Crypto, DamagedInputFailsWithItsReason) {
     EXPECT_NE(ErrorOf([&] { Crypto::DecryptStringAES(good, "other"); }), "no error");
 }
 
-TEST(Crypto, ReadByteArrayTakesExactlyTheAnnouncedBytes) {
+TEST_F(CryptoTest, ReadByteArrayTakesExactlyTheAnnouncedBytes) {
     std::istringstream stream(std::string("\x03\x00\x00\x00" "abcdef", 10));
     auto bytes = Crypto::ReadByteArray(stream);
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abc");
@@ -77,13 +85,13 @@ TEST(Crypto, ReadByteArrayTakesExactlyTheAnnouncedBytes) {
     EXPECT_EQ(std::string(rest, 3), "def");
 }
 
-TEST(Crypto, ByteOrderMarkSelectsTheEncodingAndIsDropped) {
+TEST_F(CryptoTest, ByteOrderMarkSelectsTheEncodingAndIsDropped) {
     EXPECT_EQ(Crypto::DecryptStringAES(Crypto::EncryptStringAES("\xEF\xBB\xBF{\"a\":1}", "k"), "k"), "{\"a\":1}");
     std::string utf16le("\xFF\xFE{\0\xC9\0}\0", 8); // "{É}"
     EXPECT_EQ(Crypto::DecryptStringAES(Crypto::EncryptStringAES(utf16le, "k"), "k"), "{\xC3\x89}");
 }
 
-TEST(Crypto, Base64IgnoresWhiteSpaceAndKeepsPaddingRight) {
+TEST_F(CryptoTest, Base64IgnoresWhiteSpaceAndKeepsPaddingRight) {
     for (std::string text : {"", "a", "ab", "abc", "abcd"}) {
         std::vector<std::uint8_t> bytes(text.begin(), text.end());
         auto encoded = Crypto::ToBase64(bytes);

@@ -72,3 +72,11 @@ TEST(PlayerData, MalformedRecordsFail) {
                              R"({"favTracks":[]})", R"([])", R"({"coins":1)", ""})
         EXPECT_NE(ErrorOf(json), "no error") << json;
 }
+
+TEST(PlayerData, AFileNameThatIsNotUtf8DoesNotStopSaving) {
+    PlayerData data;
+    data.favTracks.Add("/music/caf\xE9.mp3", ""); // a Latin-1 name from an old disk
+    std::string json;
+    ASSERT_NO_THROW(json = data.ToJson());
+    EXPECT_EQ(PlayerData::FromJson(json).favTracks.Count(), 1u);
+}

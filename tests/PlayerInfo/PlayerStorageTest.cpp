@@ -189,6 +189,7 @@ protected:
         std::string hex;
         for (char c : out)
             if (std::isxdigit(static_cast<unsigned char>(c))) hex.push_back(c);
+        EXPECT_EQ(hex.size(), 64u) << out;
         return hex;
     }
     std::string In(const std::string& name) { return "'" + (dir / name).string() + "'"; }
