@@ -4,10 +4,11 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
-#include <tbb/parallel_for.h>
+#include "Engine/Tasks/Tasks.h"
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -91,7 +92,7 @@ AudioScan::Result AudioScan::Scan(std::span<const std::filesystem::path> folders
     // Opening files dominates; they are independent, so the caller's thread waits on the pool.
     QuietLibraryLog quiet;
     std::vector<std::optional<AudioTags>> tags(walk.files.size());
-    tbb::parallel_for(std::size_t{0}, walk.files.size(), [&](std::size_t i) { tags[i] = AudioTags::Read(walk.files[i]); });
+    ParallelFor(0, walk.files.size(), [&](std::size_t i) { tags[i] = AudioTags::Read(walk.files[i]); });
 
     Result result;
     result.skippedFiles = walk.skippedFiles;

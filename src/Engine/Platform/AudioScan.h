@@ -23,7 +23,7 @@ public:
     };
 
     static Result Scan(std::span<const std::filesystem::path> folders);
-    // Extensions of the formats a phone or a PC holds music in (lower case, with the dot).
+    // Whether the extension (any case) is one of the formats a phone or a PC holds music in.
     static bool HasAudioExtension(const std::filesystem::path& file);
 };
 
