@@ -45,6 +45,7 @@ std::string GameUsage() {
         << "\n"
            "  --track FILE           the track to play (with --level)\n"
            "  --mode MODE            Standard, Free, Hard or Cinematic (default Standard)\n"
+           "  --screenshot OUT.png   write the last frame of the run (with --seconds or --frames)\n"
            "  --music-dir DIR        also look for music in DIR during this run (repeatable)\n";
     return out.str();
 }
@@ -99,6 +100,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
                 if (auto mode = Content::ModeFromName(*v)) o.mode = *mode;
                 else r.error = "Unknown mode '" + *v + "'. Modes: Standard, Free, Hard, Cinematic";
             }
+        } else if (a == "--screenshot") {
+            if (auto v = value(i, a)) o.screenshot = *v;
         } else if (a == "--music-dir") {
             if (auto v = value(i, a)) o.musicDirs.push_back(*v);
         } else {
@@ -106,6 +109,9 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         }
     }
     if (r.error.empty() && (o.track || o.mode) && !o.level) r.error = "--track and --mode need --level THEME";
+    if (r.error.empty() && !o.screenshot.empty() && !o.seconds && !o.frames)
+        r.error = "--screenshot needs --seconds or --frames to know which frame to write";
+    if (r.error.empty() && !o.screenshot.empty() && !o.render) r.error = "--screenshot cannot work with --no-render";
     return r;
 }
 

@@ -19,6 +19,7 @@ struct GameOptions {
     std::optional<std::string> level; // theme name
     std::optional<std::string> track; // file
     std::optional<std::string> mode;  // mode value (LevelMode_...)
+    std::string screenshot;           // write the run's last frame here
     std::vector<std::string> musicDirs; // extra folders for this run's music scan
 };
 

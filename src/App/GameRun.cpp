@@ -76,6 +76,7 @@ int RunGame(GameOptions options) {
     appOptions.frameStep = options.frameStep;
     appOptions.seconds = options.seconds;
     appOptions.frames = options.frames;
+    appOptions.screenshotPath = options.screenshot;
     appOptions.window.width = options.width;
     appOptions.window.height = options.height;
     Engine::Application app(appOptions);

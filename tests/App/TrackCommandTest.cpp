@@ -1,3 +1,5 @@
+#include "Support/RunKorvane.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,25 +12,10 @@
 
 namespace {
 
-struct CommandRun {
-    int exitCode = -1;
-    std::string out;
-};
+using TestSupport::CommandRun;
+using TestSupport::Fixture;
 
-// Runs the korvane executable with `args`, stderr folded into the output.
-CommandRun Korvane(const std::string& args) {
-    CommandRun run;
-    const std::string command = std::string(KORVANE_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (std::fgets(buffer.data(), buffer.size(), pipe)) run.out += buffer.data();
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-std::string Fixture(const std::string& name) { return std::string(KORVANE_TEST_DATA_DIR) + "/" + name; }
+CommandRun Korvane(const std::string& args) { return TestSupport::RunKorvane(args); }
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;

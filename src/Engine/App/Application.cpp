@@ -4,6 +4,7 @@
 #include "Engine/Core/World.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/RenderTexture.h"
+#include "Engine/Render/ScreenCapture.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -53,7 +54,12 @@ void Application::RenderPhase() {
     onRenderScene.Invoke(w, h);
     window_->BeginGui();
     World::Get().DispatchOnGUI();
-    window_->EndGuiAndPresent();
+    window_->EndGui();
+    if (!options_.screenshotPath.empty() && StopConditionMet(framesRun_ + 1, timeRun_ + frameDt_)) {
+        captured_ = ScreenCapture::CaptureScreenshot(options_.screenshotPath);
+        if (captured_) Log::Info("Wrote " + options_.screenshotPath);
+    }
+    window_->Present();
 }
 
 void Application::PollEvents() {
@@ -69,16 +75,16 @@ void Application::PollEvents() {
     }
 }
 
-bool Application::StopConditionMet() const {
-    if (options_.frames && framesRun_ >= *options_.frames) return true;
-    if (options_.seconds && timeRun_ >= *options_.seconds - 1e-9) return true;
+bool Application::StopConditionMet(long frames, double time) const {
+    if (options_.frames && frames >= *options_.frames) return true;
+    if (options_.seconds && time >= *options_.seconds - 1e-9) return true;
     return false;
 }
 
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    while (!quit_ && !StopConditionMet()) {
+    while (!quit_ && !StopConditionMet(framesRun_, timeRun_)) {
         PollEvents();
         if (quit_) break;
         double dt = options_.frameStep;
@@ -87,10 +93,15 @@ int Application::Run() {
             dt = std::min(kMaxFrameSeconds, std::chrono::duration<double>(now - last).count());
             last = now;
         }
+        frameDt_ = dt;
         World::Get().Frame(dt);
         onAfterFrame.Invoke();
         ++framesRun_;
         timeRun_ += dt;
+    }
+    if (!options_.screenshotPath.empty() && !captured_) {
+        Log::Error("No frame was captured to " + options_.screenshotPath);
+        if (exitCode_ == 0) exitCode_ = 1;
     }
     return exitCode_;
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ struct AppOptions {
     double frameStep = 1.0 / 60.0; // headless frame length, seconds
     std::optional<double> seconds; // stop after this much frame time
     std::optional<long> frames;    // stop after this many frames
+    std::string screenshotPath;    // non-empty: the last frame is written there as PNG
     WindowOptions window;
 };
 
@@ -41,7 +43,7 @@ public:
 private:
     void RenderPhase();
     void PollEvents();
-    bool StopConditionMet() const;
+    bool StopConditionMet(long frames, double time) const;
 
     AppOptions options_;
     std::unique_ptr<Window> window_;
@@ -49,6 +51,8 @@ private:
     int exitCode_ = 0;
     long framesRun_ = 0;
     double timeRun_ = 0;
+    double frameDt_ = 0;
+    bool captured_ = false;
 };
 
 } // namespace Engine

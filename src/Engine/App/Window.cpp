@@ -89,10 +89,11 @@ void Window::BeginGui() {
     ImGui::NewFrame();
 }
 
-void Window::EndGuiAndPresent() {
+void Window::EndGui() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    SDL_GL_SwapWindow(window_);
 }
+
+void Window::Present() { SDL_GL_SwapWindow(window_); }
 
 } // namespace Engine

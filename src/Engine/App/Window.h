@@ -27,7 +27,8 @@ public:
     // Forwards an event to ImGui; true when ImGui wants the input for itself.
     bool ProcessEvent(const SDL_Event& event);
     void BeginGui();
-    void EndGuiAndPresent();
+    void EndGui();  // draws the interface over the scene
+    void Present(); // shows the frame
     void DrawableSize(int& width, int& height) const;
     SDL_Window* sdlWindow() const { return window_; }
     static bool Offscreen();

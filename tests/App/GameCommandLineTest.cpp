@@ -1,0 +1,58 @@
+#include "Support/RunKorvane.h"
+
+#include <gtest/gtest.h>
+
+using TestSupport::Fixture;
+using TestSupport::RunKorvane;
+
+TEST(GameCommandLine, HelpAndVersionAnswerAndExitCleanly) {
+    auto help = RunKorvane("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--level THEME"), std::string::npos);
+    EXPECT_NE(help.out.find("New_Kyoto"), std::string::npos);
+    auto version = RunKorvane("--version");
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out.rfind("korvane ", 0), 0u);
+}
+
+TEST(GameCommandLine, BadArgumentsAreAClearErrorWithExitCodeTwo) {
+    struct Case {
+        std::string args, message;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"--headless --level Nowhere --mode Standard", "Unknown level theme 'Nowhere'"},
+             {"--headless --level Vega --mode Sideways", "Unknown mode 'Sideways'"},
+             {"--headless --level Horizon --seconds 1", "the Horizon theme is not built yet"},
+             {"--mode Free", "--track and --mode need --level"},
+             {"--seconds -3", "--seconds needs a positive number"},
+             {"--frobnicate", "Unknown option '--frobnicate'"},
+             {"frobnicate", "Unknown command 'frobnicate'"},
+             {"--headless --screenshot /tmp/x.png", "--screenshot needs --seconds or --frames"},
+         }) {
+        auto run = RunKorvane(c.args);
+        EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.out;
+        EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << "\n" << run.out;
+    }
+}
+
+TEST(GameCommandLine, AHeadlessLevelRunGoesThroughTheMenuIntoTheLevelAndLogsTheHandOffs) {
+    auto run = RunKorvane("--headless --level Vega --track " + Fixture("click_44100_stereo.wav") +
+                          " --mode hard --seconds 2");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    const std::vector<std::string> handOffs{
+        "Loading menu scene StartMenu",
+        "Menu scene StartMenu connected",
+        "Choosing LevelState_Vega",
+        "unloading menu scene StartMenu",
+        "Menu scene unloaded; entering level state LevelState_Vega",
+        "Level scene Level_Vega connected",
+        "Level set up in mode LevelMode_Hard",
+    };
+    std::size_t at = 0;
+    for (auto& line : handOffs) {
+        auto found = run.out.find(line, at);
+        ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << run.out;
+        at = found;
+    }
+    EXPECT_NE(run.out.find("Ran 120 frames"), std::string::npos) << run.out;
+}
