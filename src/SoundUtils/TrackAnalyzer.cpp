@@ -8,6 +8,10 @@
 #include <complex>
 #include <stdexcept>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 namespace SoundUtils {
 namespace {
 
@@ -56,23 +60,51 @@ void ReadWindow(const PcmData& sound, const Geometry& g, std::int64_t w, Buffer&
     const std::int64_t available = std::clamp<std::int64_t>(g.frames - w, 0, size);
     const std::int16_t* first = sound.samples.data() + static_cast<std::size_t>(w) * stride;
     const int lastIndex = g.amplitudeCount - 1;
+    // The running amplitude stays in a register while consecutive samples fall into the same
+    // value: the same additions in the same order, without a store and reload per sample.
+    int current = -1;
+    float sum = 0.0f;
     for (std::int64_t j = 0; j < available; ++j) {
         const float x = std::fabs(static_cast<float>(first[static_cast<std::size_t>(j) * stride]) * kSampleScale);
         buffer[static_cast<std::size_t>(j)] = {x, 0.0f};
         if (lastIndex < 0) continue;
-        const auto k = static_cast<int>(static_cast<float>(w + j) * g.invLastFrame * g.lastAmplitude);
-        amplitudes[static_cast<std::size_t>(std::min(k, lastIndex))] += x;
+        const int k = std::min(static_cast<int>(static_cast<float>(w + j) * g.invLastFrame * g.lastAmplitude), lastIndex);
+        if (k != current) {
+            if (current >= 0) amplitudes[static_cast<std::size_t>(current)] = sum;
+            current = k;
+            sum = amplitudes[static_cast<std::size_t>(k)];
+        }
+        sum += x;
     }
+    if (current >= 0) amplitudes[static_cast<std::size_t>(current)] = sum;
     std::fill(buffer.begin() + available, buffer.end(), std::complex<float>{});
+}
+
+// row[k] = sqrt(re^2 + im^2) of entry k. Four at a time with SSE where available: the same
+// correctly rounded operations, which the compiler will not vectorise itself because of errno.
+void Magnitudes(const Buffer& buffer, std::vector<float>& row) {
+    const float* data = reinterpret_cast<const float*>(buffer.data());
+    float* out = row.data();
+    std::size_t k = 0;
+#if defined(__SSE__)
+    for (; k + 4 <= row.size(); k += 4) {
+        const __m128 a = _mm_loadu_ps(data + 2 * k);
+        const __m128 b = _mm_loadu_ps(data + 2 * k + 4);
+        const __m128 re = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 im = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
+        _mm_storeu_ps(out + k, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(re, re), _mm_mul_ps(im, im))));
+    }
+#endif
+    for (; k < row.size(); ++k) {
+        const float re = data[2 * k];
+        const float im = data[2 * k + 1];
+        out[k] = std::sqrt(re * re + im * im);
+    }
 }
 
 void TransformInto(Buffer& buffer, std::vector<float>& row) {
     MathUtils::FFT::CalculateFFT(buffer);
-    for (std::size_t k = 0; k < row.size(); ++k) {
-        const float re = buffer[k].real();
-        const float im = buffer[k].imag();
-        row[k] = std::sqrt(re * re + im * im);
-    }
+    Magnitudes(buffer, row);
 }
 
 float Cosine(int i, float m, float invN_Minus1) {

@@ -56,6 +56,52 @@ TEST_P(FFTAgainstFFTW, MatchesWithinOneInTenThousand) {
 
 INSTANTIATE_TEST_SUITE_P(PowersOfTwo, FFTAgainstFFTW, ::testing::Values(1, 2, 4, 8, 64, 1024, 2048, 8192));
 
+// The classic loop order: swap loop, then per stage k outside and blocks inside, with the running
+// twiddle (kept in double, rounded for each use).
+void ClassicFFT(std::vector<Complex>& v) {
+    const std::size_t m = v.size();
+    for (std::size_t i = 0, j = 0; i + 1 < m; ++i) {
+        if (i < j) std::swap(v[i], v[j]);
+        std::size_t k = m >> 1;
+        while (k <= j) {
+            j -= k;
+            k >>= 1;
+        }
+        j += k;
+    }
+    double c = -1.0, s = 0.0;
+    for (std::size_t h = 1; h < m; h <<= 1) {
+        double wr = 1.0, wi = 0.0;
+        for (std::size_t k = 0; k < h; ++k) {
+            const auto fr = static_cast<float>(wr), fi = static_cast<float>(wi);
+            for (std::size_t f = k; f < m; f += 2 * h) {
+                const float xr = v[f + h].real(), xi = v[f + h].imag();
+                const float tr = fr * xr - fi * xi, ti = fr * xi + fi * xr;
+                v[f + h] = {v[f].real() - tr, v[f].imag() - ti};
+                v[f] = {v[f].real() + tr, v[f].imag() + ti};
+            }
+            const double z = wr * c - wi * s;
+            wi = wr * s + wi * c;
+            wr = z;
+        }
+        s = -std::sqrt((1.0 - c) / 2.0);
+        c = std::sqrt((1.0 + c) / 2.0);
+    }
+    for (auto& e : v) e = {e.real() * (1.0f / m), e.imag() * (1.0f / m)};
+}
+
+// The transform walks the butterflies in a cache- and vector-friendly order; the values must be
+// exactly those of the classic order.
+TEST(FFT, BitIdenticalToTheClassicLoopOrder) {
+    for (std::size_t n : {2u, 8u, 32u, 2048u, 4096u}) {
+        std::vector<Complex> expected = RandomSignal(n, 99);
+        std::vector<Complex> actual = expected;
+        ClassicFFT(expected);
+        MathUtils::FFT::CalculateFFT(actual);
+        for (std::size_t k = 0; k < n; ++k) ASSERT_EQ(actual[k], expected[k]) << n << " points, bin " << k;
+    }
+}
+
 TEST(FFT, ImpulseGivesAFlatSpectrumOfOneOverM) {
     std::vector<Complex> v(16);
     v[0] = {1.0f, 0.0f};
