@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "SoundUtils/TrackFinder.h"
 #include "StateMachines/IState.h"
 
 namespace Korvane::Managers {
@@ -13,6 +14,7 @@ float MainManager::ScreenDPI = 0;
 void MainManager::Awake() {
     Engine::Time::SetTimeScale(1);
     _mainThreadQueue = std::make_unique<ActionTimelines::ActionQueue>(99999, 99999);
+    SoundUtils::TrackFinder::FindTracks();
     _mainStateMachine = std::make_unique<StateMachines::StateMachine>();
     ScreenDPI = Engine::Screen::dpi();
     Resolution = Engine::Screen::currentResolution();

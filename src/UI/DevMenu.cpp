@@ -3,10 +3,10 @@
 #include "Content/Themes.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
-#include "Engine/Storage/DataFolders.h"
 #include "Logic/LevelChoice.h"
 #include "Logic/StartMenuLogic.h"
 #include "Logic/StartMenuState.h"
+#include "SoundUtils/TrackFinder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -15,10 +15,7 @@
 namespace Korvane::UI {
 
 void DevMenu::Start() {
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(Engine::DataFolders::Assets() / "music", ec))
-        if (e.is_regular_file()) demoTracks_.push_back(e.path().string());
-    std::sort(demoTracks_.begin(), demoTracks_.end());
+    tracks_ = SoundUtils::TrackFinder::TracksData();
     const auto& themes = Content::Themes();
     for (std::size_t i = 0; i < themes.size(); ++i)
         if (!themes[i].levelStateTemplate.empty()) theme_ = static_cast<int>(i);
@@ -48,13 +45,16 @@ void DevMenu::OnGUI() {
     }
 
     ImGui::TextColored(ImVec4(1.0f, 0.3f, 0.8f, 1.0f), "Track");
-    for (std::size_t i = 0; i < demoTracks_.size(); ++i) {
-        std::string name = std::filesystem::path(demoTracks_[i]).filename().string();
-        if (ImGui::RadioButton(name.c_str(), track_ == static_cast<int>(i) && trackPath_[0] == 0)) {
+    ImGui::BeginChild("##tracks", {0, std::min(220.0f, 30.0f * tracks_.size() + 8)});
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const auto& t = tracks_[i];
+        std::string label = (t.artist.empty() ? t.title : t.artist + " - " + t.title) + "##" + std::to_string(i);
+        if (ImGui::RadioButton(label.c_str(), track_ == static_cast<int>(i) && trackPath_[0] == 0)) {
             track_ = static_cast<int>(i);
             trackPath_[0] = 0;
         }
     }
+    ImGui::EndChild();
     ImGui::InputTextWithHint("##path", "or a file path", trackPath_, sizeof trackPath_);
 
     ImGui::Spacing();
@@ -72,13 +72,13 @@ void DevMenu::OnGUI() {
 
     if (chosenMode.empty()) return;
     const auto& theme = themes[theme_];
-    std::string path = trackPath_[0] ? std::string(trackPath_) : demoTracks_.empty() ? "" : demoTracks_[track_];
+    Logic::LevelChoice choice{{Content::kDefaultCarTemplate}, {theme.levelStateTemplate}, {}, *Content::ModeFromName(chosenMode)};
+    if (trackPath_[0]) choice.track = Logic::TrackFromFile(trackPath_);
+    else if (!tracks_.empty()) choice.track = tracks_[track_];
     if (theme.levelStateTemplate.empty()) message_ = "The " + theme.name + " theme is not built yet.";
-    else if (path.empty()) message_ = "Choose a track first.";
+    else if (choice.track.path.empty()) message_ = "Choose a track first.";
     else if (!logic || !logic->state) message_ = "The menu is not ready yet.";
-    else
-        Logic::StartChosenLevel(*logic, {{Content::kDefaultCarTemplate}, {theme.levelStateTemplate},
-                                         Logic::TrackFromFile(path), *Content::ModeFromName(chosenMode)});
+    else Logic::StartChosenLevel(*logic, choice);
 }
 
 } // namespace Korvane::UI

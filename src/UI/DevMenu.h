@@ -1,6 +1,8 @@
 #pragma once
 #include "Engine/Core/Component.h"
 
+#include "SoundUtils/AudioTrackInfo.h"
+
 #include <string>
 #include <vector>
 
@@ -13,7 +15,7 @@ public:
     void OnGUI() override;
 
 private:
-    std::vector<std::string> demoTracks_;
+    std::vector<SoundUtils::AudioTrackInfo> tracks_;
     int theme_ = 0;
     int track_ = 0;
     char trackPath_[1024] = {};
