@@ -46,3 +46,47 @@ TEST_F(TrackMeshCreatorTest, MarkersDefineTheProfileAndTheMeshGetsBoundsAndNorma
     // The strip faces up: rows run along +z, the profile along +x.
     EXPECT_NEAR(mesh->normals()[0].y, 1.0f, 1e-6f);
 }
+
+namespace {
+
+struct StraightTrack {
+    std::vector<Vector3d> points, normals, tangents;
+    explicit StraightTrack(int n) {
+        for (int i = 0; i < n; ++i) {
+            points.emplace_back(0, 0, i);
+            normals.emplace_back(0, 1, 0);
+            tangents.emplace_back(1, 0, 0);
+        }
+    }
+};
+
+TrackMeshCreator& FlatStrip() {
+    auto& creator = Engine::GameObject::Create("road").AddComponent<TrackMeshCreator>();
+    creator.contour = {{-1, 0}, {1, 0}};
+    creator.uv_x = {0, 1};
+    return creator;
+}
+
+} // namespace
+
+TEST_F(TrackMeshCreatorTest, ATwoPointProfileOverSamples10To14GivesTenVerticesAndEightTriangles) {
+    const StraightTrack track(20);
+    auto mesh = FlatStrip().CreateMesh(track.points, track.normals, track.tangents, 10, 14, true, true);
+    ASSERT_EQ(mesh->vertexCount(), 10);
+    EXPECT_EQ(mesh->triangles().size(), 8u * 3);
+    const float v[] = {0, 0.25f, 0.5f, 0.75f, 1};
+    for (int row = 0; row < 5; ++row) {
+        EXPECT_FLOAT_EQ(mesh->uv()[row * 2].y, v[row]);
+        EXPECT_FLOAT_EQ(mesh->uv()[row * 2 + 1].x, 1.0f);
+    }
+    EXPECT_EQ(mesh->vertices()[0], glm::vec3(-1, 0, 0)) << "the first row is centred on the origin";
+    EXPECT_EQ(mesh->vertices()[1], glm::vec3(1, 0, 0));
+    for (const glm::vec3& n : mesh->normals()) EXPECT_EQ(n, glm::vec3(0, 1, 0));
+}
+
+TEST_F(TrackMeshCreatorTest, WithoutTheFlagsNoBoundsOrNormalsAreComputed) {
+    const StraightTrack track(5);
+    auto mesh = FlatStrip().CreateMesh(track.points, track.normals, track.tangents, 1, 4, false, false);
+    EXPECT_TRUE(mesh->normals().empty());
+    EXPECT_EQ(mesh->bounds().max, glm::vec3(0));
+}
