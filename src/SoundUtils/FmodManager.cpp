@@ -4,12 +4,26 @@
 
 namespace SoundUtils {
 
-// No decoder is wired in yet: every file gives the empty handle an unreadable file gives.
 Engine::Audio::Sound FmodManager::CreateSound(const std::string& path) {
-    Engine::Log::Error("Cannot create a sound from \"" + path + "\": no audio decoder is available");
-    return {};
+    if (!fmodSystem) {
+        Engine::Log::Error("Cannot create a sound from \"" + path + "\": there is no audio system (no FmodManager)");
+        return {};
+    }
+    return fmodSystem->CreateSound(path);
 }
 
-void FmodManager::ReleaseSound(Engine::Audio::Sound) {}
+void FmodManager::ReleaseSound(Engine::Audio::Sound sound) {
+    if (fmodSystem) fmodSystem->Release(sound);
+}
+
+void FmodManager::Init() {
+    _system = std::make_unique<Engine::Audio::System>(kMaxChannels);
+    fmodSystem = _system.get();
+}
+
+void FmodManager::OnDestroy() {
+    if (fmodSystem == _system.get()) fmodSystem = nullptr;
+    _system.reset();
+}
 
 } // namespace SoundUtils

@@ -1,15 +1,31 @@
 #pragma once
 #include "Engine/Audio/Sound.h"
+#include "Engine/Audio/System.h"
+#include "Managers/SingletonMonoBeh.h"
 
+#include <memory>
 #include <string>
 
 namespace SoundUtils {
 
-// Creates and releases sound objects from track files.
-class FmodManager {
+// Lives in the main scene for the whole run: owns the audio system every sound and channel of
+// the game goes through, and creates sounds from track files.
+class FmodManager : public Korvane::Managers::SingletonMonoBeh<FmodManager> {
 public:
+    static constexpr int kMaxChannels = 128;
+    // The live system, or null while no manager exists.
+    static inline Engine::Audio::System* fmodSystem = nullptr;
+
+    // The whole file decoded into memory, sample-exact. An unreadable file gives the empty handle.
     static Engine::Audio::Sound CreateSound(const std::string& path);
     static void ReleaseSound(Engine::Audio::Sound sound);
+
+    void Init();
+    void Awake() override { Init(); }
+    void OnDestroy() override;
+
+private:
+    std::unique_ptr<Engine::Audio::System> _system;
 };
 
 } // namespace SoundUtils

@@ -8,8 +8,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <mutex>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -50,7 +52,7 @@ struct DspState {
 struct Registry {
     std::mutex mutex;
     std::vector<System*> systems;
-    Output defaultOutput = Output::Device;
+    std::optional<Output> defaultOutput;
 };
 
 Registry& Systems() {
@@ -210,7 +212,10 @@ void System::SetDefaultOutput(Output output) {
 Output System::DefaultOutput() {
     auto& r = Systems();
     std::lock_guard lock(r.mutex);
-    return r.defaultOutput;
+    if (r.defaultOutput) return *r.defaultOutput;
+    // SDL's dummy driver plays nothing: the virtual clock is the same silence, in step with game time.
+    const char* driver = std::getenv("SDL_AUDIODRIVER");
+    return driver && std::string_view(driver) == "dummy" ? Output::Virtual : Output::Device;
 }
 
 System::System(int maxChannels, std::optional<Output> output) : _impl(std::make_unique<Impl>()) {
@@ -277,10 +282,12 @@ Sound System::CreateSound(const std::string& path) {
     return audio ? CreateSound(std::move(*audio)) : Sound{};
 }
 
-Sound System::CreateSound(DecodedAudio audio) {
-    if (audio.channels <= 0 || audio.sampleRate <= 0 || audio.samples.size() != std::size_t(audio.frames) * audio.channels)
+Sound System::CreateSound(DecodedAudio audio) { return CreateSound(std::make_shared<const DecodedAudio>(std::move(audio))); }
+
+Sound System::CreateSound(std::shared_ptr<const DecodedAudio> data) {
+    if (!data || data->channels <= 0 || data->sampleRate <= 0 ||
+        data->samples.size() != std::size_t(data->frames) * data->channels)
         return {};
-    auto data = std::make_shared<const DecodedAudio>(std::move(audio));
     std::lock_guard lock(_impl->mutex);
     Sound sound{_impl->nextSound++};
     _impl->sounds.emplace(sound.id, std::move(data));

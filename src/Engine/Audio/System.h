@@ -45,6 +45,7 @@ private:
 class System {
 public:
     // The output of systems created without an explicit one (the app sets Virtual for --headless).
+    // Unset, it is Virtual under SDL's dummy driver and Device otherwise.
     static void SetDefaultOutput(Output output);
     static Output DefaultOutput();
 
@@ -67,6 +68,8 @@ public:
     // Sounds. A file that cannot be decoded gives the empty handle (the decoder logs why).
     Sound CreateSound(const std::string& path);
     Sound CreateSound(DecodedAudio audio);
+    // Shares decoded data already in memory (clips played by several sources).
+    Sound CreateSound(std::shared_ptr<const DecodedAudio> audio);
     bool Release(Sound sound); // stops the channels playing it
     SoundFormat GetFormat(Sound sound) const;
     std::uint32_t GetLength(Sound sound, TimeUnit unit) const;

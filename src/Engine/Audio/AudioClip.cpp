@@ -1,0 +1,14 @@
+#include "Engine/Audio/AudioClip.h"
+
+namespace Engine::Audio {
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
+    auto audio = DecodeFile(path);
+    return audio ? std::make_shared<AudioClip>(std::move(*audio)) : nullptr;
+}
+
+AudioClip::AudioClip(DecodedAudio audio) : _data(std::make_shared<const DecodedAudio>(std::move(audio))) {}
+
+float AudioClip::length() const { return _data->sampleRate > 0 ? float(double(_data->frames) / _data->sampleRate) : 0.0f; }
+
+} // namespace Engine::Audio

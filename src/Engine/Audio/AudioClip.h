@@ -1,0 +1,26 @@
+#pragma once
+#include "Engine/Audio/Decoder.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine::Audio {
+
+// A decoded sound asset that audio sources play.
+class AudioClip {
+public:
+    // Null when the file cannot be decoded (the decoder logs why).
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    explicit AudioClip(DecodedAudio audio);
+
+    float length() const; // seconds
+    int frequency() const { return _data->sampleRate; }
+    int channels() const { return _data->channels; }
+    std::uint32_t samples() const { return _data->frames; }
+    const std::shared_ptr<const DecodedAudio>& data() const { return _data; }
+
+private:
+    std::shared_ptr<const DecodedAudio> _data;
+};
+
+} // namespace Engine::Audio
