@@ -2,6 +2,7 @@
 
 #include "Content/Content.h"
 #include "Content/Themes.h"
+#include "Engine/Audio/System.h"
 #include "Engine/App/Application.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -55,6 +56,8 @@ int RunGame(GameOptions options) {
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
+        // Audio on a clock that the frame loop advances: positions follow game time exactly.
+        Engine::Audio::System::SetDefaultOutput(Engine::Audio::Output::Virtual);
     }
     if (options.level && !options.track) {
         options.track = FirstDemoTrack();

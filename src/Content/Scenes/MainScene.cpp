@@ -3,13 +3,16 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Managers/MainManager.h"
+#include "SoundUtils/FmodManager.h"
 #include "UI/LoadingScreenView.h"
 
 namespace Korvane::Content {
 
-// The main scene: the main manager and the loading screen, for the whole run.
+// The main scene: the audio manager, the main manager and the loading screen, for the whole run.
 void RegisterMainScene() {
     Engine::SceneManager::RegisterScene(kMainSceneName, [](Engine::Scene&) {
+        Engine::GameObject::Create("FmodManager").AddComponent<SoundUtils::FmodManager>();
+
         auto& loading = Engine::GameObject::Create("LoadingScreen");
         loading.AddComponent<UI::LoadingScreenView>();
         loading.SetActive(false);
