@@ -8,6 +8,10 @@ int LevelTrackAnalysis::SpectrogramCount(std::uint32_t lengthPcm) {
     return static_cast<int>(lengthPcm / kFftSize) * 2;
 }
 
+double LevelTrackAnalysis::BeatTimeSec(std::size_t index, std::size_t count, double lengthSec) {
+    return count > 1 ? lengthSec * static_cast<double>(index) / static_cast<double>(count - 1) : 0.0;
+}
+
 LevelTrackAnalysis LevelTrackAnalysis::Analyze(const PcmData& sound) {
     LevelTrackAnalysis result;
     TrackAnalyzer::AnalyzeTrack(sound, kFftSize, TrackAnalyzer::FFTWindowing::Magic, SpectrogramCount(sound.Frames()),

@@ -20,6 +20,8 @@ struct LevelTrackAnalysis {
 
     static LevelTrackAnalysis Analyze(const PcmData& sound);
     static int SpectrogramCount(std::uint32_t lengthPcm);
+    // Where the level places beat `index` of `count`: the track length times index / (count - 1).
+    static double BeatTimeSec(std::size_t index, std::size_t count, double lengthSec);
 };
 
 } // namespace SoundUtils

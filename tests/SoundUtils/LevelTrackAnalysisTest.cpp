@@ -12,12 +12,10 @@ namespace {
 
 using SoundUtils::LevelTrackAnalysis;
 
-// The game's time of beat index i: the track length times i / (n - 1).
 std::vector<double> BeatTimes(const LevelTrackAnalysis& a, const SoundUtils::PcmData& pcm) {
     std::vector<double> times;
-    const double length = pcm.LengthMs() / 1000.0;
     for (std::size_t i = 0; i < a.beatmap.size(); ++i)
-        if (a.beatmap[i] > 0) times.push_back(length * static_cast<double>(i) / static_cast<double>(a.beatmap.size() - 1));
+        if (a.beatmap[i] > 0) times.push_back(LevelTrackAnalysis::BeatTimeSec(i, a.beatmap.size(), pcm.LengthMs() / 1000.0));
     return times;
 }
 
