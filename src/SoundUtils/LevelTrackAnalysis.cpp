@@ -1,6 +1,7 @@
 #include "SoundUtils/LevelTrackAnalysis.h"
 
 #include "SoundUtils/ArrayUtils.h"
+#include "SoundUtils/LockedSound.h"
 
 namespace SoundUtils {
 
@@ -25,6 +26,11 @@ LevelTrackAnalysis LevelTrackAnalysis::Analyze(const PcmData& sound) {
     TrackAnalyzer::GetBeatmap(result.spectrogram, highStart, bins - 1, high);
     ArrayUtils::Sum(result.beatmap, high);
     return result;
+}
+
+LevelTrackAnalysis LevelTrackAnalysis::Analyze(Engine::Audio::Sound sound) {
+    const LockedSound locked(sound);
+    return Analyze(locked.pcm());
 }
 
 } // namespace SoundUtils

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Audio/Sound.h"
 #include "SoundUtils/PcmData.h"
 #include "SoundUtils/TrackAnalyzer.h"
 
@@ -19,6 +20,8 @@ struct LevelTrackAnalysis {
     std::vector<float> beatmap;
 
     static LevelTrackAnalysis Analyze(const PcmData& sound);
+    // On a sound of the game's audio system (FmodManager), as the level's set-up runs it.
+    static LevelTrackAnalysis Analyze(Engine::Audio::Sound sound);
     static int SpectrogramCount(std::uint32_t lengthPcm);
     // Where the level places beat `index` of `count`: the track length times index / (count - 1).
     static double BeatTimeSec(std::size_t index, std::size_t count, double lengthSec);

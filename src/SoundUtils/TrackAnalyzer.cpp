@@ -2,6 +2,7 @@
 
 #include "Engine/Tasks/Tasks.h"
 #include "MathUtils/FFT.h"
+#include "SoundUtils/LockedSound.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +142,12 @@ void TrackAnalyzer::AnalyzeTrack(const PcmData& sound, int fftSize, FFTWindowing
 
     const float scale = static_cast<float>(g.amplitudeCount) / static_cast<float>(g.frames);
     Engine::ParallelFor(0, outAmplitudes.size(), [&](std::size_t i) { outAmplitudes[i] = outAmplitudes[i] * scale; });
+}
+
+void TrackAnalyzer::AnalyzeTrack(Engine::Audio::Sound sound, int fftSize, FFTWindowing windowing, int spectrogramCount,
+                                 int samplesPerSec, Spectrogram& outSpectrogram, std::vector<float>& outAmplitudes) {
+    const LockedSound locked(sound);
+    AnalyzeTrack(locked.pcm(), fftSize, windowing, spectrogramCount, samplesPerSec, outSpectrogram, outAmplitudes);
 }
 
 void TrackAnalyzer::GetBeatmap(const Spectrogram& spectrogram, int start, int end, std::vector<float>& outBeatMap) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Audio/Sound.h"
 #include "SoundUtils/PcmData.h"
 
 #include <vector>
@@ -18,6 +19,9 @@ public:
     // batches of at most 31. `fftSize` must be a power of two. No window function is applied
     // whatever `windowing` says (the transform sees the rectified first channel).
     static void AnalyzeTrack(const PcmData& sound, int fftSize, FFTWindowing windowing, int spectrogramCount,
+                             int samplesPerSec, Spectrogram& outSpectrogram, std::vector<float>& outAmplitudes);
+    // The same on a sound of the game's audio system, its data locked for the whole analysis.
+    static void AnalyzeTrack(Engine::Audio::Sound sound, int fftSize, FFTWindowing windowing, int spectrogramCount,
                              int samplesPerSec, Spectrogram& outSpectrogram, std::vector<float>& outAmplitudes);
 
     // One value per row: the band energy of bins [start, end) at its local peaks, 0 elsewhere.

@@ -1,5 +1,8 @@
 #include "SoundUtils/LevelTrackAnalysis.h"
 
+#include "Engine/Audio/System.h"
+#include "SoundUtils/FmodManager.h"
+
 #include "Synth/Fixtures.h"
 
 #include <cmath>
@@ -73,6 +76,27 @@ TEST(LevelTrackAnalysis, ATrackShorterThanAWindowHasNoRowsAndNoBeats) {
     EXPECT_TRUE(a.spectrogram.empty());
     EXPECT_TRUE(a.beatmap.empty());
     EXPECT_EQ(a.amplitudes.size(), 1u); // trunc(32 * 0.034)
+}
+
+// The level hands over a sound of the game's audio system; its locked data gives the same analysis.
+TEST(LevelTrackAnalysis, ASoundOfTheAudioSystemAnalysesLikeItsSamples) {
+    const Synth::Pcm pcm = Synth::Fixtures::ClickTrack(48000, 2, 4.0, Synth::Fixtures::ClickTimes(), {});
+    Engine::Audio::System system(8, Engine::Audio::Output::Virtual);
+    const Engine::Audio::Sound sound =
+        system.CreateSound(Engine::Audio::DecodedAudio{pcm.sampleRate, pcm.channels, pcm.Frames(), pcm.samples});
+    SoundUtils::FmodManager::fmodSystem = &system;
+    const LevelTrackAnalysis viaSound = LevelTrackAnalysis::Analyze(sound);
+    const LevelTrackAnalysis released = [&] {
+        system.Release(sound);
+        return LevelTrackAnalysis::Analyze(sound);
+    }();
+    SoundUtils::FmodManager::fmodSystem = nullptr;
+    const LevelTrackAnalysis direct = LevelTrackAnalysis::Analyze({pcm.samples, pcm.sampleRate, pcm.channels});
+    EXPECT_EQ(viaSound.spectrogram, direct.spectrogram);
+    EXPECT_EQ(viaSound.amplitudes, direct.amplitudes);
+    EXPECT_EQ(viaSound.beatmap, direct.beatmap);
+    EXPECT_TRUE(released.spectrogram.empty());
+    EXPECT_TRUE(LevelTrackAnalysis::Analyze(Engine::Audio::Sound{}).amplitudes.empty());
 }
 
 TEST(LevelTrackAnalysis, ASixtySecondTrackHas2582Rows) {
