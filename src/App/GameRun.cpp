@@ -12,6 +12,7 @@
 #include "Engine/Platform/AudioFinder.h"
 #include "Engine/Storage/DataFolders.h"
 #include "Logic/LevelChoice.h"
+#include "Logic/MenuNotice.h"
 #include "Logic/ScriptedLevelStart.h"
 
 #include <algorithm>
@@ -91,6 +92,13 @@ int RunGame(GameOptions options) {
     Engine::SceneManager::LoadScene(Content::kMainSceneName);
     if (theme) {
         auto& starter = Engine::GameObject::Create("ScriptedLevelStart").AddComponent<Logic::ScriptedLevelStart>();
+        // A level the command line asked for that sends the player back to the menu ends the run.
+        app.onAfterFrame.Subscribe([] {
+            if (const auto& notice = Logic::MenuNotice::Peek()) {
+                std::fprintf(stderr, "korvane: %s\n", notice->c_str());
+                Engine::Application::Quit(1);
+            }
+        });
         starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, Logic::TrackFromFile(*options.track),
                           options.mode.value_or(Content::ModeFromName("Standard").value())};
     }

@@ -1,10 +1,16 @@
 #include "Logic/MusicalLevelLogic.h"
 
 #include "Constants/CommonConstants.h"
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Logic/MenuNotice.h"
 #include "Logic/MusicalLevelState.h"
 #include "Managers/MainManager.h"
+#include "SoundUtils/FmodManager.h"
+#include "SoundUtils/LevelTrackAnalysis.h"
+
+#include <typeinfo>
 
 namespace Korvane::Logic {
 using Constants::CommonConstants;
@@ -15,16 +21,67 @@ void MusicalLevelLogic::SetState(MusicalLevelState* state) { state_ = state; }
 
 void MusicalLevelLogic::Init() {
     if (auto* manager = MainManager::Instance()) manager->StartCoroutine(manager->HideLoadingScreenDelayed());
+    if (auto* component = splineBuilderMonoBeh.get()) {
+        splineBuilder_ = dynamic_cast<LevelModules::ISplineBuilder*>(component);
+        if (!splineBuilder_) throw std::bad_cast();
+    }
     gameMode_ = CommonConstants::levelArgs_mode_standard;
-    if (auto* state = State())
+    auto* state = State();
+    if (state)
         if (auto args = state->GetLevelArgs()) {
             auto it = args->find(CommonConstants::levelArgs_mode);
             if (it != args->end()) gameMode_ = std::any_cast<std::string>(it->second);
         }
     Engine::Log::Info("Level set up in mode " + gameMode_);
+
+    const std::string title = state ? state->trackInfo.title : std::string("this track");
+    if (!state || !state->sound) {
+        RefuseTrack("\"" + title + "\" cannot be played: the file could not be read as audio.");
+        return;
+    }
+    auto* player = AudioPlayerObj();
+    if (!player) return; // a scene without playback (flow-only scenes)
+    player->SetSound(state->sound);
+    if (player->Length_pcm() < static_cast<std::uint32_t>(SoundUtils::LevelTrackAnalysis::kFftSize)) {
+        RefuseTrack("\"" + title + "\" is too short to race on.");
+        return;
+    }
+    if (auto* spectrum = SpectrumFlowObj()) spectrum->Init();
+
+    coords_ = std::make_shared<CoordinatesAnchor::CoordsSystem>(kRecentreDistance, true, false, true);
+    if (auto* observer = _coordsObserverTr.get()) coords_->Observer = &observer->transform();
+
+    player->SetTime_pcm(0);
+    player->PlayDelayed(static_cast<float>(kPlaybackDelaySec));
 }
 
-void MusicalLevelLogic::Update() { actionsQueue.UpdateActionQueue(); }
+void MusicalLevelLogic::CreateCurves() {
+    auto* player = AudioPlayerObj();
+    auto* system = SoundUtils::FmodManager::fmodSystem;
+    if (!player || !system) return;
+    const Engine::Audio::Sound sound = player->SoundObj();
+    const auto format = system->GetFormat(sound);
+    const std::uint64_t bytes = std::uint64_t{player->Length_pcm()} * format.channels * sizeof(std::int16_t);
+    Engine::Audio::SampleLock lock = system->Lock(sound, 0, bytes);
+    auto raw = lock.bytes();
+    SoundUtils::PcmData pcm{{reinterpret_cast<const std::int16_t*>(raw.data()), raw.size() / sizeof(std::int16_t)},
+                            format.sampleRate, format.channels};
+    auto analysis = SoundUtils::LevelTrackAnalysis::Analyze(pcm);
+    amplitudes = std::move(analysis.amplitudes);
+    beatmap = std::move(analysis.beatmap);
+}
+
+void MusicalLevelLogic::RefuseTrack(const std::string& why) {
+    playable_ = false;
+    Engine::Log::Error(why);
+    MenuNotice::Post(why);
+    GoToMenu();
+}
+
+void MusicalLevelLogic::Update() {
+    actionsQueue.UpdateActionQueue();
+    if (coords_) coords_->CheckObserverPos();
+}
 
 void MusicalLevelLogic::GoToMenu() {
     auto* manager = MainManager::Instance();
@@ -41,8 +98,14 @@ void MusicalLevelLogic::Restart() {
     }
 }
 
-void MusicalLevelLogic::Pause() { Engine::Time::SetTimeScale(0); }
+void MusicalLevelLogic::Pause() {
+    if (auto* player = AudioPlayerObj()) player->Pause();
+    Engine::Time::SetTimeScale(0);
+}
 
-void MusicalLevelLogic::UnPause() { Engine::Time::SetTimeScale(1); }
+void MusicalLevelLogic::UnPause() {
+    if (auto* player = AudioPlayerObj()) player->UnPause();
+    Engine::Time::SetTimeScale(1);
+}
 
 } // namespace Korvane::Logic

@@ -1,36 +1,75 @@
 #pragma once
 #include "ActionTimelines/ActionQueue.h"
+#include "CoordinatesAnchor/CoordsSystem.h"
+#include "CoordinatesAnchor/CoordsTr.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "LevelModules/ISplineBuilder.h"
+#include "SoundUtils/AudioPlayer.h"
+#include "SoundUtils/SpectrumFlow.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace Korvane::Logic {
 
 class MusicalLevelState;
 
 // The one level logic of a level scene: sets the level up from the chosen track and keeps it
-// running; also the level's command surface (menu, restart, pause).
+// running; also the level's command surface (menu, restart, pause). Themes derive from it.
 class MusicalLevelLogic : public Engine::Component {
 public:
+    static constexpr double kPlaybackDelaySec = 2.0;
+    static constexpr float kRecentreDistance = 2000.0f;
+
+    // Editor values.
+    Engine::Ref<Engine::Component> splineBuilderMonoBeh;
+    Engine::Ref<SoundUtils::SpectrumFlow> _spectrumFlow;
+    Engine::Ref<CoordinatesAnchor::CoordsTr> _coordsObserverTr;
+    Engine::Ref<SoundUtils::AudioPlayer> _audioPlayerObj;
+    float _slideMin = -14;
+    float _slideMax = 14;
+    float _slideLen = 14;
+
     MusicalLevelState* State() const;
     void SetState(MusicalLevelState* state);
     const std::string& GameMode() const { return gameMode_; }
     void SetGameMode(std::string mode) { gameMode_ = std::move(mode); }
+    const std::shared_ptr<CoordinatesAnchor::CoordsSystem>& Coords() const { return coords_; }
+    virtual LevelModules::ISplineBuilder* SplineBuilder() const { return splineBuilder_; }
+    virtual void SetSplineBuilder(LevelModules::ISplineBuilder* builder) { splineBuilder_ = builder; }
+    SoundUtils::AudioPlayer* AudioPlayerObj() const { return _audioPlayerObj.get(); }
+    SoundUtils::SpectrumFlow* SpectrumFlowObj() const { return _spectrumFlow.get(); }
+    const std::vector<float>& Beatmap() const { return beatmap; }
+    const std::vector<float>& Amplitudes() const { return amplitudes; }
+    const std::vector<float>& AmplitudesSmooth() const { return amplitudesSmooth; }
+    // False when the set-up refused the track and sent the player back to the menu.
+    bool Playable() const { return playable_; }
 
     virtual void GoToMenu();
     virtual void Restart();
     virtual void Pause();
     virtual void UnPause();
     virtual void Init();
+    void CreateCurves();
     void Update() override;
 
 protected:
+    // Leaves for the menu with a message the menu shows, when the track cannot make a level.
+    void RefuseTrack(const std::string& why);
+
     ActionTimelines::ActionQueue actionsQueue{9999, 9999};
+    std::vector<float> beatmap;
+    std::vector<float> amplitudes;
+    std::vector<float> amplitudesSmooth;
 
 private:
     Engine::Ref<MusicalLevelState> state_;
     std::string gameMode_;
+    std::shared_ptr<CoordinatesAnchor::CoordsSystem> coords_;
+    LevelModules::ISplineBuilder* splineBuilder_ = nullptr;
+    bool playable_ = true;
 };
 
 } // namespace Korvane::Logic

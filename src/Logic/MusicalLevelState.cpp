@@ -33,7 +33,10 @@ void MusicalLevelState::Enter() {
 
 int MusicalLevelState::Exit() {
     SceneManager::UnloadSceneAsync(sceneName);
-    SoundUtils::FmodManager::ReleaseSound(sound);
+    if (sound) {
+        SoundUtils::FmodManager::ReleaseSound(sound);
+        Engine::Log::Info("Released the sound of " + trackInfo.path);
+    }
     sound = {};
     Engine::Destroy(gameObject());
     return 0;

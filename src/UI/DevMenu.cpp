@@ -4,6 +4,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Scene.h"
 #include "Logic/LevelChoice.h"
+#include "Logic/MenuNotice.h"
 #include "Logic/StartMenuLogic.h"
 #include "Logic/StartMenuState.h"
 #include "SoundUtils/TrackFinder.h"
@@ -16,6 +17,7 @@ namespace Korvane::UI {
 
 void DevMenu::Start() {
     tracks_ = SoundUtils::TrackFinder::TracksData();
+    if (auto notice = Logic::MenuNotice::Take()) message_ = *notice;
     const auto& themes = Content::Themes();
     for (std::size_t i = 0; i < themes.size(); ++i)
         if (!themes[i].levelStateTemplate.empty()) theme_ = static_cast<int>(i);

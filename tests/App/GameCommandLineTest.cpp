@@ -56,3 +56,10 @@ TEST(GameCommandLine, AHeadlessLevelRunGoesThroughTheMenuIntoTheLevelAndLogsTheH
     }
     EXPECT_NE(run.out.find("Ran 120 frames"), std::string::npos) << run.out;
 }
+
+TEST(GameCommandLine, AnUnplayableTrackEndsAHeadlessLevelRunWithItsMessage) {
+    auto run = RunKorvane("--headless --level Vega --track /no/such/file.mp3 --seconds 5");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("korvane: \"file\" cannot be played: the file could not be read as audio."), std::string::npos)
+        << run.out;
+}

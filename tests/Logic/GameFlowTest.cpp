@@ -10,6 +10,10 @@
 #include "Logic/StartMenuLogic.h"
 #include "Logic/StartMenuState.h"
 #include "Managers/MainManager.h"
+#include "Logic/MenuNotice.h"
+#include "SoundUtils/FmodManager.h"
+#include "Support/LogCapture.h"
+#include "Support/RunKorvane.h"
 #include "Support/TempHome.h"
 #include "Support/WorldFixture.h"
 
@@ -60,7 +64,7 @@ protected:
     static Logic::MusicalLevelState* LevelState() { return Engine::FindObjectOfType<Logic::MusicalLevelState>(); }
 
     Logic::LevelChoice Choice(std::string mode = CommonConstants::levelArgs_mode_standard) {
-        return {{Content::kDefaultCarTemplate}, {"LevelState_Vega"}, Logic::TrackFromFile("/no/such/track.ogg"),
+        return {{Content::kDefaultCarTemplate}, {"LevelState_Vega"}, Logic::TrackFromFile(TestSupport::Fixture("click_44100_stereo.wav")),
                 std::move(mode)};
     }
 
@@ -127,8 +131,8 @@ TEST_F(GameFlow, TheMenuHandsTheConfigurationToTheLevelState) {
     EXPECT_EQ(Managers::MainManager::MainStateMachine().State().get(), static_cast<StateMachines::IState*>(state));
     EXPECT_EQ(state->gameObject().scene()->name(), Content::kMainSceneName); // it outlives the level scene
     EXPECT_EQ(state->character_prefab.name, Content::kDefaultCarTemplate);
-    EXPECT_EQ(state->trackInfo.path, "/no/such/track.ogg");
-    EXPECT_FALSE(state->sound); // an unreadable track gives the empty sound
+    EXPECT_EQ(state->trackInfo.path, TestSupport::Fixture("click_44100_stereo.wav"));
+    EXPECT_TRUE(state->sound);
     EXPECT_EQ(LevelLogic()->GameMode(), "LevelMode_Cinematic");
     EXPECT_EQ(LevelLogic()->State(), state);
     EXPECT_EQ(SceneManager::GetSceneByName(Content::kMenuSceneName), nullptr);
@@ -141,7 +145,7 @@ TEST_F(GameFlow, ALevelWithoutAModeEntryPlaysStandard) {
     auto& logic = *ConnectedMenu();
     logic.SelectCharacter({Content::kDefaultCarTemplate});
     logic.SelectLevel({"LevelState_Vega"});
-    logic.SelectTrack(Logic::TrackFromFile("/no/such/track.ogg"));
+    logic.SelectTrack(Logic::TrackFromFile(TestSupport::Fixture("click_44100_stereo.wav")));
     logic.StartConfiguratedLevel();
     ASSERT_TRUE(RunUntil([] { return LevelLogic() && !LevelLogic()->GameMode().empty(); }));
     EXPECT_EQ(LevelLogic()->GameMode(), "LevelMode_Standard");
@@ -169,25 +173,55 @@ TEST_F(GameFlow, RestartingTwiceReloadsTheSceneTwiceWithTheSameArguments) {
 
 TEST_F(GameFlow, GoingBackToTheMenuUnloadsTheLevelAndEntersAFreshMenu) {
     EnterLevel();
+    TestSupport::LogCapture log;
     Engine::Ref<Logic::MusicalLevelState> state(LevelState());
+    const Engine::Audio::Sound sound = state->sound;
+    ASSERT_GT(SoundUtils::FmodManager::fmodSystem->GetLength(sound, Engine::Audio::TimeUnit::Pcm), 0u);
     auto* oldMenuLogic = Engine::FindObjectOfType<Logic::StartMenuLogic>();
     EXPECT_EQ(oldMenuLogic, nullptr);
     LevelLogic()->GoToMenu();
     ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
     EXPECT_FALSE(state); // the level state's object is gone
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Released the sound of"), 1);
+    EXPECT_EQ(SoundUtils::FmodManager::fmodSystem->GetLength(sound, Engine::Audio::TimeUnit::Pcm), 0u);
     EXPECT_EQ(SceneManager::GetSceneByName("Level_Vega"), nullptr);
     EXPECT_TRUE(ConnectedMenu()->GetLevelArgs().empty()); // a new configuration starts empty
     EXPECT_EQ(scenes->Count("unloaded Level_Vega"), 1);
     EXPECT_FALSE(LoadingScreenShown());
 }
 
-TEST_F(GameFlow, PauseStopsGameTimeAndUnPauseResumesIt) {
+TEST_F(GameFlow, ATrackThatCannotBePlayedReturnsToTheMenuWithAMessage) {
+    struct Case {
+        std::string file, message;
+    };
+    for (const Case& c : std::vector<Case>{{"/no/such/track.ogg", "could not be read as audio"},
+                                           {TestSupport::Fixture("short_44100_mono.wav"), "too short to race on"}}) {
+        ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
+        auto choice = Choice();
+        choice.track = Logic::TrackFromFile(c.file);
+        Logic::StartChosenLevel(*ConnectedMenu(), choice);
+        ASSERT_TRUE(RunUntil([] { return Logic::MenuNotice::Peek().has_value(); })) << c.file;
+        auto notice = Logic::MenuNotice::Take();
+        EXPECT_NE(notice->find(c.message), std::string::npos) << *notice;
+        ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr && !LoadingScreenShown(); })) << c.file;
+        EXPECT_EQ(LevelState(), nullptr);
+    }
+}
+
+TEST_F(GameFlow, PauseStopsGameTimeAndTheMusicAndUnPauseResumesBoth) {
     EnterLevel();
+    Frames(150); // past the 2 s delay: the music plays
+    auto* player = LevelLogic()->AudioPlayerObj();
+    ASSERT_FALSE(player->IsPaused());
     LevelLogic()->Pause();
+    EXPECT_TRUE(player->IsPaused());
+    const auto position = player->Time_pcm();
     double t = Engine::Time::time();
     Frames(10);
     EXPECT_EQ(Engine::Time::time(), t);
+    EXPECT_EQ(player->Time_pcm(), position);
     LevelLogic()->UnPause();
     Frames(10);
     EXPECT_GT(Engine::Time::time(), t);
+    EXPECT_GT(player->Time_pcm(), position);
 }

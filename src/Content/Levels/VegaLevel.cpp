@@ -22,7 +22,12 @@ void RegisterVegaLevel() {
     });
     Engine::SceneManager::RegisterScene(kVegaScene, [](Engine::Scene&) {
         Engine::GameObject::Create("SceneEntryPoint").AddComponent<Logic::SceneEntryPoint>();
-        Engine::GameObject::Create("LevelLogic").AddComponent<Logic::MusicalLevelLogic>();
+        auto& player = Engine::GameObject::Create("AudioPlayer").AddComponent<SoundUtils::AudioPlayer>();
+        auto& spectrum = Engine::GameObject::Create("SpectrumFlow").AddComponent<SoundUtils::SpectrumFlow>();
+        spectrum.player = &player;
+        auto& logic = Engine::GameObject::Create("LevelLogic").AddComponent<Logic::MusicalLevelLogic>();
+        logic._audioPlayerObj = &player;
+        logic._spectrumFlow = &spectrum;
         Engine::GameObject::Create("LevelDevOverlay").AddComponent<UI::LevelDevOverlay>();
     });
 }
