@@ -24,6 +24,7 @@ constexpr float kBeatFloor = 0.01f;
 constexpr std::size_t kMaxLookBack = 16;
 constexpr std::size_t kAverageSpan = 32;
 constexpr std::size_t kLookAhead = 4;
+constexpr int kMaxAmplitudes = 1 << 30;
 
 using Buffer = std::vector<std::complex<float>>;
 
@@ -40,7 +41,9 @@ Geometry MakeGeometry(const PcmData& sound, int fftSize, int samplesPerSec) {
     g.frames = sound.Frames();
     g.lastStart = std::max<std::int64_t>(0, g.frames - fftSize);
     const float lengthSec = static_cast<float>(sound.LengthMs()) / 1000.0f;
-    g.amplitudeCount = std::max(0, static_cast<int>(static_cast<float>(samplesPerSec) * lengthSec));
+    const float amplitudes = static_cast<float>(samplesPerSec) * lengthSec;
+    if (amplitudes > static_cast<float>(kMaxAmplitudes)) throw std::invalid_argument("TrackAnalyzer: too many amplitude values");
+    g.amplitudeCount = amplitudes > 0.0f ? static_cast<int>(amplitudes) : 0;
     g.invLastFrame = g.frames > 1 ? 1.0f / static_cast<float>(g.frames - 1) : 0.0f;
     g.lastAmplitude = static_cast<float>(g.amplitudeCount - 1);
     return g;

@@ -3,6 +3,7 @@
 #include "Synth/Mix.h"
 #include "Synth/Voices.h"
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -42,6 +43,8 @@ Pcm Fixtures::Silence(int sampleRate, int channels, std::uint32_t frames) {
 }
 
 bool Fixtures::WriteAll(const std::string& dir) {
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
     const std::vector<double> left = ClickTimes();
     const std::vector<double> right = RightClickTimes();
     std::ostringstream manifest;
