@@ -1,0 +1,57 @@
+#pragma once
+#include "Characters/CharacterBase.h"
+#include "Engine/Core/Ref.h"
+
+namespace CoordinatesAnchor {
+class CoordsTr;
+}
+namespace Engine {
+class Transform;
+}
+namespace Korvane::LevelModules {
+class ISplineBuilder;
+}
+namespace SoundUtils {
+class AudioPlayer;
+class SpectrumFlow;
+} // namespace SoundUtils
+
+namespace Korvane::Characters {
+
+// A character that rides the level's spline in step with the music. The level logic creates it,
+// sets its references and the slide range, then calls Init in the same frame.
+class SplineRacer : public CharacterBase {
+public:
+    // Editor values.
+    Engine::Ref<CoordinatesAnchor::CoordsTr> coordsGoComponent;
+    // The child that holds the visible car: the part that slides and tilts.
+    Engine::Ref<Engine::Transform> modelContainer;
+    float slideSpeed = 0.12f; // smoothing time of the sideways slide, seconds
+    // Lane step and sideways range; the level logic overwrites them with its own.
+    float slideLen = 14.0f;
+    float slideMin = -14.0f;
+    float slideMax = 14.0f;
+
+    Engine::Ref<SoundUtils::AudioPlayer> audioPlayer;
+
+    virtual Logic::MusicalLevelLogic* MusicalLevelLogicMonoBeh() const;
+    virtual void SetMusicalLevelLogicMonoBeh(Logic::MusicalLevelLogic* logic);
+    // The level's track builder; it lives in the level scene as long as the car does.
+    virtual const LevelModules::ISplineBuilder* SplineBuilder() const { return splineBuilder_; }
+    virtual void SetSplineBuilder(const LevelModules::ISplineBuilder* builder) { splineBuilder_ = builder; }
+    virtual CoordinatesAnchor::CoordsTr* CoordsGoComponent() const;
+    virtual SoundUtils::SpectrumFlow* SpectrumFlowComponent() const;
+    virtual void SetSpectrumFlowComponent(SoundUtils::SpectrumFlow* spectrum);
+
+    virtual void Init(Logic::MusicalLevelLogic* musicalLevelLogic, const LevelModules::ISplineBuilder* splineBuilder,
+                      SoundUtils::AudioPlayer* player);
+    // The steering's target offset; a plain racer has no body to slide.
+    virtual void SetSlideOffset(float /*offset*/) {}
+
+private:
+    Engine::Ref<Logic::MusicalLevelLogic> musicalLevelLogic_;
+    const LevelModules::ISplineBuilder* splineBuilder_ = nullptr;
+    Engine::Ref<SoundUtils::SpectrumFlow> spectrumFlow_;
+};
+
+} // namespace Korvane::Characters
