@@ -6,9 +6,9 @@ namespace Engine::Audio {
 namespace {
 
 constexpr int kPreferredRate = 48000;
-// 20 ms: short enough for a game, and a whole number of milliseconds, which keeps timer-driven
-// drivers (SDL's dummy device) at the true rate.
-constexpr int kPreferredBlock = 960;
+// About 21 ms. SDL keeps its own buffers at a power of two; another size is re-blocked, which
+// its dummy driver then paces about 5 % slow.
+constexpr int kPreferredBlock = 1024;
 
 } // namespace
 

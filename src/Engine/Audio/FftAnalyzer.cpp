@@ -56,19 +56,38 @@ void FftAnalyzer::Snapshot() {
               _snapshot.begin() + std::ptrdiff_t(_history.size() - split));
 }
 
+// Windowed samples of one channel, in bit-reversed order; zeros for a channel past the last.
+void FftAnalyzer::Load(int channel, std::vector<float>& target) {
+    for (int n = 0; n < _size; ++n)
+        target[std::size_t(_bitReverse[n])] =
+            channel < _snapshotChannels ? _snapshot[std::size_t(n) * _snapshotChannels + channel] * _window[n] : 0.0f;
+}
+
 FftSpectrum FftAnalyzer::Compute() {
     FftSpectrum out;
     out.length = _size;
     out.numchannels = _snapshotChannels;
-    const float scale = _windowSum > 0 ? 2.0f / _windowSum : 0.0f;
-    for (int c = 0; c < _snapshotChannels; ++c) {
-        for (int n = 0; n < _size; ++n)
-            _work[std::size_t(_bitReverse[n])] = {_snapshot[std::size_t(n) * _snapshotChannels + c] * _window[n], 0.0f};
+    const float scale = _windowSum > 0 ? 1.0f / _windowSum : 0.0f; // 2/sum for the magnitude, 1/2 for the split
+    const int n = _size;
+    // Two real channels per complex transform: z = a + ib, then A[k] = (Z[k] + Z*[n-k]) / 2 and
+    // B[k] = (Z[k] - Z*[n-k]) / 2i. Real input mirrors, so half the bins give all of them.
+    for (int c = 0; c < _snapshotChannels; c += 2) {
+        Load(c, _re);
+        Load(c + 1, _im);
         Transform();
-        auto& spectrum = _spectra[c];
-        spectrum.resize(_size);
-        for (int k = 0; k < _size; ++k) spectrum[k] = std::abs(_work[k]) * scale;
-        out.spectrum[c] = spectrum.data();
+        auto& a = _spectra[c];
+        a.resize(n);
+        auto* b = c + 1 < _snapshotChannels ? &_spectra[c + 1] : nullptr;
+        if (b) b->resize(n);
+        for (int k = 0; k <= n / 2; ++k) {
+            const int m = (n - k) & (n - 1);
+            const float ar = _re[k] + _re[m], ai = _im[k] - _im[m];
+            const float br = _im[k] + _im[m], bi = _re[m] - _re[k];
+            a[k] = a[m] = std::sqrt(ar * ar + ai * ai) * scale;
+            if (b) (*b)[k] = (*b)[m] = std::sqrt(br * br + bi * bi) * scale;
+        }
+        out.spectrum[c] = a.data();
+        if (b) out.spectrum[c + 1] = b->data();
     }
     return out;
 }
@@ -94,8 +113,14 @@ void FftAnalyzer::BuildTables() {
         _window[i] = float(w);
         _windowSum += float(w);
     }
-    _twiddles.resize(n / 2);
-    for (int k = 0; k < n / 2; ++k) _twiddles[k] = std::polar(1.0f, float(-2 * pi * k / n));
+    // Each stage's twiddles side by side (stage `half` at offset half - 1), read in order.
+    _twiddleRe.resize(n);
+    _twiddleIm.resize(n);
+    for (int half = 1; half < n; half *= 2)
+        for (int k = 0; k < half; ++k) {
+            _twiddleRe[half - 1 + k] = float(std::cos(-pi * k / half));
+            _twiddleIm[half - 1 + k] = float(std::sin(-pi * k / half));
+        }
     _bitReverse.resize(n);
     int bits = 0;
     while ((1 << bits) < n) ++bits;
@@ -104,20 +129,32 @@ void FftAnalyzer::BuildTables() {
         for (int b = 0; b < bits; ++b) r |= ((i >> b) & 1) << (bits - 1 - b);
         _bitReverse[i] = r;
     }
-    _work.resize(n);
+    _re.resize(n);
+    _im.resize(n);
 }
 
-// In-place iterative radix-2 transform of `_work`, already in bit-reversed order.
+// In-place iterative radix-2 transform of (`_re`, `_im`), already in bit-reversed order.
 void FftAnalyzer::Transform() {
     const int n = _size;
+    float* re = _re.data();
+    float* im = _im.data();
     for (int half = 1; half < n; half *= 2) {
-        const int stride = n / (2 * half);
-        for (int start = 0; start < n; start += 2 * half)
+        const float* wr = &_twiddleRe[std::size_t(half) - 1];
+        const float* wi = &_twiddleIm[std::size_t(half) - 1];
+        for (int start = 0; start < n; start += 2 * half) {
+            float* ar = re + start;
+            float* ai = im + start;
+            float* br = ar + half;
+            float* bi = ai + half;
             for (int k = 0; k < half; ++k) {
-                std::complex<float> t = _twiddles[std::size_t(k) * stride] * _work[start + half + k];
-                _work[start + half + k] = _work[start + k] - t;
-                _work[start + k] += t;
+                const float tr = wr[k] * br[k] - wi[k] * bi[k];
+                const float ti = wr[k] * bi[k] + wi[k] * br[k];
+                br[k] = ar[k] - tr;
+                bi[k] = ai[k] - ti;
+                ar[k] += tr;
+                ai[k] += ti;
             }
+        }
     }
 }
 

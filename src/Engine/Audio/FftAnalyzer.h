@@ -1,6 +1,5 @@
 #pragma once
 #include <array>
-#include <complex>
 #include <cstdint>
 #include <vector>
 
@@ -43,6 +42,7 @@ public:
 private:
     void BuildTables();
     void Transform();
+    void Load(int channel, std::vector<float>& target);
 
     int _size = 1024;
     FftWindow _type = FftWindow::Hanning;
@@ -54,9 +54,9 @@ private:
     std::vector<float> _snapshot; // oldest frame first, interleaved
     std::vector<float> _window;
     float _windowSum = 0;
-    std::vector<std::complex<float>> _twiddles;
+    std::vector<float> _twiddleRe, _twiddleIm;
     std::vector<int> _bitReverse;
-    std::vector<std::complex<float>> _work;
+    std::vector<float> _re, _im;
     std::array<std::vector<float>, FftSpectrum::kMaxChannels> _spectra;
 };
 

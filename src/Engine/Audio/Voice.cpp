@@ -49,8 +49,16 @@ void Voice::Render(float* out, int frames) {
         }
         // Four-point cubic Hermite; at a whole position it returns the sample itself.
         const float t = float(double(_fraction) / double(_denominator));
+        const bool inside = _frame >= 1 && _frame + 2 < _length;
+        const std::int16_t* at = inside ? &_data->samples[std::size_t(_frame - 1) * channels] : nullptr;
         for (int c = 0; c < channels; ++c) {
-            float xm1 = Sample(_frame - 1, c), x0 = Sample(_frame, c), x1 = Sample(_frame + 1, c), x2 = Sample(_frame + 2, c);
+            float xm1, x0, x1, x2;
+            if (inside) {
+                constexpr float k = 1.0f / 32768.0f;
+                xm1 = at[c] * k, x0 = at[channels + c] * k, x1 = at[2 * channels + c] * k, x2 = at[3 * channels + c] * k;
+            } else {
+                xm1 = Sample(_frame - 1, c), x0 = Sample(_frame, c), x1 = Sample(_frame + 1, c), x2 = Sample(_frame + 2, c);
+            }
             float c1 = 0.5f * (x1 - xm1);
             float c2 = xm1 - 2.5f * x0 + 2.0f * x1 - 0.5f * x2;
             float c3 = 0.5f * (x2 - xm1) + 1.5f * (x0 - x1);

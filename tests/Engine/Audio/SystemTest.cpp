@@ -323,8 +323,8 @@ TEST(AudioSystem, DummyDevicePlaysInRealTime) {
     double ratio = double(last - first) / rate / wall;
     std::printf("dummy device at %d Hz: %u frames in %.3f s of wall time = %.3f x real time\n", system.outputRate(),
                 last - first, wall, ratio);
-    // Positions move in whole 20 ms blocks, and the dummy driver sleeps after each one rather than
-    // keeping a clock, so it runs a few per cent slow (more on a loaded machine).
+    // Positions move in whole 21 ms blocks, and the dummy driver sleeps after each one rather than
+    // keeping a clock, so it drifts by a few per cent (more on a loaded machine).
     EXPECT_NEAR(ratio, 1.0, 0.15);
 }
 
