@@ -1,25 +1,15 @@
 #include "Engine/Audio/AudioTestFiles.h"
 
+#include "Support/Shell.h"
+
 #include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <stdexcept>
 #include <unistd.h>
 
 namespace AudioTestFiles {
 namespace {
-
-std::string Capture(const std::string& command) {
-    std::string out;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) throw std::runtime_error("cannot run " + command);
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-    pclose(pipe);
-    return out;
-}
 
 void PutLe(std::ofstream& f, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) f.put(char((v >> (8 * i)) & 0xFF));
@@ -93,7 +83,7 @@ bool Encode(const std::string& input, const std::string& output, const std::stri
 }
 
 std::vector<std::int16_t> FfmpegDecode(const std::string& path) {
-    std::string raw = Capture("ffmpeg -nostdin -v error -i " + Quote(path) + " -f s16le -acodec pcm_s16le -");
+    std::string raw = TestSupport::Shell("ffmpeg -nostdin -v error -i " + Quote(path) + " -f s16le -acodec pcm_s16le -");
     std::vector<std::int16_t> samples(raw.size() / 2);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = std::int16_t(std::uint8_t(raw[2 * i]) | (std::uint8_t(raw[2 * i + 1]) << 8));
@@ -101,7 +91,7 @@ std::vector<std::int16_t> FfmpegDecode(const std::string& path) {
 }
 
 std::int64_t ProbeLengthSamples(const std::string& path) {
-    std::string text = Capture("ffprobe -v error -select_streams a:0 -show_entries stream=duration_ts,time_base,sample_rate "
+    std::string text = TestSupport::Shell("ffprobe -v error -select_streams a:0 -show_entries stream=duration_ts,time_base,sample_rate "
                                "-of default=noprint_wrappers=1 " + Quote(path));
     long long ts = -1, num = 0, den = 0, rate = 0;
     std::size_t at;
