@@ -5,6 +5,7 @@
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/ScreenCapture.h"
+#include "Engine/UI/EventSystem.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -67,6 +68,7 @@ void Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         window_->ProcessEvent(e);
+        EventSystem::Get().HandleSdlEvent(e);
         if (e.type == SDL_QUIT) quit_ = true;
         if (e.type == SDL_WINDOWEVENT) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Get().ApplicationPause(true);

@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Storage/DataFolders.h"
+#include "Engine/UI/FontLibrary.h"
 
 #include <SDL.h>
 #include <cstring>
@@ -51,12 +52,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr; // layout comes from the game, not from a file beside the binary
-    auto font = DataFolders::Assets() / "fonts" / "DejaVuSans.ttf";
-    static const ImWchar ranges[] = {0x0020, 0x00FF, 0x0100, 0x017F, 0x0400, 0x052F, 0x2000, 0x206F, 0x2190, 0x21FF, 0};
-    if (!io.Fonts->AddFontFromFileTTF(font.c_str(), 20.0f, nullptr, ranges)) {
-        Log::Warning("Font " + font.string() + " is missing; using the built-in font");
-        io.Fonts->AddFontDefault();
-    }
+    FontLibrary::Load(*io.Fonts, DataFolders::Assets() / "fonts");
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(w->window_, w->context_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
@@ -68,6 +64,7 @@ Window::~Window() {
         GraphicsDevice::OnContextDestroyed(); // GPU objects go while their context is current
         ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
+        FontLibrary::Clear(*ImGui::GetIO().Fonts);
         ImGui::DestroyContext();
         SDL_GL_DeleteContext(context_);
     }

@@ -1,0 +1,79 @@
+#pragma once
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Ref.h"
+#include "Engine/UI/PointerEventData.h"
+#include "Engine/UI/UIRect.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+union SDL_Event;
+
+namespace Engine {
+
+
+// A pointer target as the canvases drew it: the object and its clipped rectangle in screen pixels.
+struct RaycastTarget {
+    Ref<GameObject> object;
+    UIRect rect;
+};
+
+// Turns pointers (the mouse through Dear ImGui's input, touches from SDL) into press, release, click,
+// drag, scroll and selection events on the interface objects under them.
+class EventSystem {
+public:
+    static EventSystem& Get();
+
+    float dragThreshold = 10.0f; // pixels a press must move before it becomes a drag
+
+    // Runs once per interface frame with the targets of the previous frame, in drawing order
+    // (the last one is on top).
+    void Process(std::vector<RaycastTarget> targets);
+
+    // Touches: SDL finger events (normalised positions) or injected ones in window pixels.
+    void HandleSdlEvent(const SDL_Event& event);
+    void SetTouch(std::int64_t fingerId, glm::vec2 position, bool down);
+
+    GameObject* Raycast(glm::vec2 position) const;
+    bool IsPointerOverGameObject(int pointerId = -1) const;
+    GameObject* hoveredObject() const; // under the mouse
+    bool IsPressed(const GameObject& object) const;
+    // Pointers currently known (pressed or hovering), with their latest data.
+    std::vector<PointerEventData> pointers() const;
+
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(GameObject* object);
+
+    // Forgets pointers, touches, targets and selection.
+    void Reset();
+
+private:
+    struct Pointer {
+        PointerEventData data;
+        Ref<GameObject> hit, press, drag;
+        bool down = false;
+        bool seen = false;
+        bool ignored = false; // the press began over an ImGui window
+    };
+    struct Touch {
+        std::int64_t finger;
+        int id;
+        glm::vec2 position;
+        bool down;
+    };
+
+    void UpdatePointer(int id, glm::vec2 position, bool down, glm::vec2 scroll, bool captured);
+    void Refresh(Pointer& p);
+
+    std::vector<RaycastTarget> targets_;
+    std::map<int, Pointer> pointers_;
+    std::vector<Touch> touches_;
+    Ref<GameObject> selected_;
+    bool mouseSuppressed_ = false;
+};
+
+} // namespace Engine

@@ -1,0 +1,62 @@
+#include "Engine/UI/Text.h"
+
+#include "Engine/UI/FontLibrary.h"
+
+#include <imgui.h>
+
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+glm::vec2 Text::AlignmentFractions(TextAnchor anchor) {
+    const int i = static_cast<int>(anchor);
+    return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
+}
+
+void Text::OnDraw(const DrawContext& ctx) {
+    if (text.empty()) return;
+    const float px = fontSize * ctx.scale;
+    ImFont* font = FontLibrary::Get(px, bold);
+    if (!font || px <= 0.5f) return;
+    const float fontScale = px / font->FontSize;
+    const float wrapWidth = wrap ? ctx.rect.width() : 0.0f;
+
+    std::vector<std::string_view> lines;
+    std::string_view rest(text);
+    while (true) {
+        const std::size_t nl = rest.find('\n');
+        std::string_view line = rest.substr(0, nl);
+        while (wrap && !line.empty()) {
+            const char* end = font->CalcWordWrapPositionA(fontScale, line.data(), line.data() + line.size(), wrapWidth);
+            if (end == line.data()) ++end; // a glyph wider than the box still takes a line
+            if (end >= line.data() + line.size()) break;
+            lines.push_back(line.substr(0, static_cast<std::size_t>(end - line.data())));
+            line.remove_prefix(static_cast<std::size_t>(end - line.data()));
+            while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        }
+        lines.push_back(line);
+        if (nl == std::string_view::npos) break;
+        rest.remove_prefix(nl + 1);
+    }
+
+    const glm::vec2 align = AlignmentFractions(alignment);
+    const float lineHeight = px;
+    float y = ctx.rect.position.y + (ctx.rect.height() - lineHeight * static_cast<float>(lines.size())) * align.y;
+    const unsigned colour = PackColor(color, ctx.alpha);
+    const unsigned shadow = PackColor(shadowColor, ctx.alpha);
+    const ImVec4 clip(ctx.clip.position.x, ctx.clip.position.y, ctx.clip.max().x, ctx.clip.max().y);
+    for (std::string_view line : lines) {
+        const char* b = line.data();
+        const char* e = b + line.size();
+        const float w = font->CalcTextSizeA(px, FLT_MAX, 0.0f, b, e).x;
+        const float x = ctx.rect.position.x + (ctx.rect.width() - w) * align.x;
+        if (shadowColor.a > 0.0f)
+            ctx.drawList->AddText(font, px, {x + shadowOffset.x * ctx.scale, y + shadowOffset.y * ctx.scale}, shadow, b, e,
+                                  0.0f, &clip);
+        ctx.drawList->AddText(font, px, {x, y}, colour, b, e, 0.0f, &clip);
+        y += lineHeight;
+    }
+}
+
+} // namespace Engine

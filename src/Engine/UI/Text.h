@@ -1,0 +1,31 @@
+#pragma once
+#include "Engine/UI/Widget.h"
+
+#include <string>
+
+namespace Engine {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+// A text in DejaVu Sans, sized in reference units and aligned in its rectangle; lines split at '\n'
+// and, with `wrap`, at the rectangle's width. Texts let pointers through unless asked otherwise.
+class Text : public Widget {
+public:
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 36.0f;
+    bool bold = false;
+    bool wrap = false;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    glm::vec4 shadowColor{0.0f}; // drawn under the text, offset by shadowOffset, when visible
+    glm::vec2 shadowOffset{2.0f, 2.0f};
+
+    // Horizontal (0, 0.5, 1) and vertical fractions of an alignment.
+    static glm::vec2 AlignmentFractions(TextAnchor anchor);
+
+protected:
+    void OnDraw(const DrawContext& ctx) override;
+};
+
+} // namespace Engine
