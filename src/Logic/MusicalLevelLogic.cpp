@@ -7,7 +7,6 @@
 #include "Logic/MenuNotice.h"
 #include "Logic/MusicalLevelState.h"
 #include "Managers/MainManager.h"
-#include "SoundUtils/FmodManager.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
 
 #include <typeinfo>
@@ -57,16 +56,8 @@ void MusicalLevelLogic::Init() {
 
 void MusicalLevelLogic::CreateCurves() {
     auto* player = AudioPlayerObj();
-    auto* system = SoundUtils::FmodManager::fmodSystem;
-    if (!player || !system) return;
-    const Engine::Audio::Sound sound = player->SoundObj();
-    const auto format = system->GetFormat(sound);
-    const std::uint64_t bytes = std::uint64_t{player->Length_pcm()} * format.channels * sizeof(std::int16_t);
-    Engine::Audio::SampleLock lock = system->Lock(sound, 0, bytes);
-    auto raw = lock.bytes();
-    SoundUtils::PcmData pcm{{reinterpret_cast<const std::int16_t*>(raw.data()), raw.size() / sizeof(std::int16_t)},
-                            format.sampleRate, format.channels};
-    auto analysis = SoundUtils::LevelTrackAnalysis::Analyze(pcm);
+    if (!player) return;
+    auto analysis = SoundUtils::LevelTrackAnalysis::Analyze(player->SoundObj());
     amplitudes = std::move(analysis.amplitudes);
     beatmap = std::move(analysis.beatmap);
 }
