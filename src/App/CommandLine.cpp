@@ -46,6 +46,8 @@ std::string GameUsage() {
            "  --track FILE           the track to play (with --level)\n"
            "  --mode MODE            Standard, Free, Hard or Cinematic (default Standard)\n"
            "  --screenshot OUT.png   write the last frame of the run (with --seconds or --frames)\n"
+           "  --at SECONDS           with --screenshot and --level: set the level up headless and write\n"
+           "                         the frame at this audio time of the track\n"
            "  --music-dir DIR        also look for music in DIR during this run (repeatable)\n";
     return out.str();
 }
@@ -102,6 +104,9 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
             }
         } else if (a == "--screenshot") {
             if (auto v = value(i, a)) o.screenshot = *v;
+        } else if (a == "--at") {
+            if (auto v = value(i, a))
+                if (auto n = number(*v, a)) o.at = *n;
         } else if (a == "--music-dir") {
             if (auto v = value(i, a)) o.musicDirs.push_back(*v);
         } else {
@@ -109,8 +114,10 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         }
     }
     if (r.error.empty() && (o.track || o.mode) && !o.level) r.error = "--track and --mode need --level THEME";
-    if (r.error.empty() && !o.screenshot.empty() && !o.seconds && !o.frames)
-        r.error = "--screenshot needs --seconds or --frames to know which frame to write";
+    if (r.error.empty() && o.at && (o.screenshot.empty() || !o.level))
+        r.error = "--at needs --screenshot OUT.png and --level THEME";
+    if (r.error.empty() && !o.screenshot.empty() && !o.seconds && !o.frames && !o.at)
+        r.error = "--screenshot needs --seconds, --frames or --at to know which frame to write";
     if (r.error.empty() && !o.screenshot.empty() && !o.render) r.error = "--screenshot cannot work with --no-render";
     return r;
 }

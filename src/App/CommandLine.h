@@ -20,6 +20,7 @@ struct GameOptions {
     std::optional<std::string> track; // file
     std::optional<std::string> mode;  // mode value (LevelMode_...)
     std::string screenshot;           // write the run's last frame here
+    std::optional<double> at;         // with screenshot and level: the audio time of the frame to write
     std::vector<std::string> musicDirs; // extra folders for this run's music scan
 };
 

@@ -14,6 +14,7 @@
 #include "Logic/LevelChoice.h"
 #include "Logic/MenuNotice.h"
 #include "Logic/ScriptedLevelStart.h"
+#include "Logic/TrackPreview.h"
 
 #include <algorithm>
 #include <chrono>
@@ -54,6 +55,7 @@ int RunGame(GameOptions options) {
             if (!options.seconds && !options.frames) options.seconds = 30;
         }
     }
+    if (options.at) options.headless = true; // a frame at an audio time: the virtual clock, no window
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -101,6 +103,11 @@ int RunGame(GameOptions options) {
         });
         starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, Logic::TrackFromFile(*options.track),
                           options.mode.value_or(Content::ModeFromName("Standard").value())};
+        if (options.at) {
+            auto& preview = Engine::GameObject::Create("TrackPreview").AddComponent<Logic::TrackPreview>();
+            preview.trackFile = *options.track;
+            preview.captureAt = *options.at;
+        }
     }
     auto start = std::chrono::steady_clock::now();
     int code = app.Run();

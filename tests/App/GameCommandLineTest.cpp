@@ -27,7 +27,8 @@ TEST(GameCommandLine, BadArgumentsAreAClearErrorWithExitCodeTwo) {
              {"--seconds -3", "--seconds needs a positive number"},
              {"--frobnicate", "Unknown option '--frobnicate'"},
              {"frobnicate", "Unknown command 'frobnicate'"},
-             {"--headless --screenshot /tmp/x.png", "--screenshot needs --seconds or --frames"},
+             {"--headless --screenshot /tmp/x.png", "--screenshot needs --seconds, --frames or --at"},
+             {"--at 3 --level Vega", "--at needs --screenshot OUT.png and --level THEME"},
          }) {
         auto run = RunKorvane(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.out;

@@ -1,3 +1,4 @@
+#include "Content/Levels/VegaTrack.h"
 #include "Content/Registration.h"
 #include "Content/Themes.h"
 #include "Engine/Core/GameObject.h"
@@ -20,7 +21,10 @@ void RegisterVegaLevel() {
         state.sceneName = kVegaScene;
         state.startMenuState_prefab = {kStartMenuStateTemplate};
     });
+    RegisterVegaSegmentTemplates();
     Engine::SceneManager::RegisterScene(kVegaScene, [](Engine::Scene&) {
+        BuildVegaLook();
+        BuildVegaTrack();
         Engine::GameObject::Create("SceneEntryPoint").AddComponent<Logic::SceneEntryPoint>();
         auto& player = Engine::GameObject::Create("AudioPlayer").AddComponent<SoundUtils::AudioPlayer>();
         auto& spectrum = Engine::GameObject::Create("SpectrumFlow").AddComponent<SoundUtils::SpectrumFlow>();

@@ -56,9 +56,11 @@ void Application::RenderPhase() {
     window_->BeginGui();
     World::Get().DispatchOnGUI();
     window_->EndGui();
-    if (!options_.screenshotPath.empty() && StopConditionMet(framesRun_ + 1, timeRun_ + frameDt_)) {
+    if (!options_.screenshotPath.empty() &&
+        (captureRequested_ || StopConditionMet(framesRun_ + 1, timeRun_ + frameDt_))) {
         captured_ = ScreenCapture::CaptureScreenshot(options_.screenshotPath);
         if (captured_) Log::Info("Wrote " + options_.screenshotPath);
+        if (captureRequested_) quit_ = true;
     }
     window_->Present();
 }

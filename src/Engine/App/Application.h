@@ -32,6 +32,9 @@ public:
     int Run();
     static Application* Current();
     static void Quit(int exitCode);
+    // Writes the screenshot path of the options after this frame is drawn, then ends the run
+    // (for runs that reach the wanted frame by game state rather than a frame count).
+    void CaptureFrameAndQuit() { captureRequested_ = true; }
 
     Window* window() const { return window_.get(); }
     const AppOptions& options() const { return options_; }
@@ -48,6 +51,7 @@ private:
     AppOptions options_;
     std::unique_ptr<Window> window_;
     bool quit_ = false;
+    bool captureRequested_ = false;
     int exitCode_ = 0;
     long framesRun_ = 0;
     double timeRun_ = 0;

@@ -1,0 +1,33 @@
+// Thin glowing strips (rails, rings): emissive colour brightest along the middle of u, added to
+// what is behind; the bloom turns it into a halo.
+#pragma blend additive
+#pragma zwrite off
+#pragma cull off
+#pragma queue 3000
+#include "common.glsl"
+#pragma default _Color 0 2 3 1
+uniform vec4 _Color;
+uniform float _Pulse;
+
+#ifdef VERTEX
+out vec2 v_UV;
+out vec3 v_WorldPos;
+void main() {
+    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
+    v_WorldPos = world.xyz;
+    v_UV = a_UV;
+    gl_Position = _MatrixVP * world;
+}
+#endif
+
+#ifdef FRAGMENT
+in vec2 v_UV;
+in vec3 v_WorldPos;
+layout(location = 0) out vec4 fragColor;
+void main() {
+    float across = 1.0 - abs(v_UV.x * 2.0 - 1.0);
+    float core = across * across;
+    float fog = FogFactor(v_WorldPos);
+    fragColor = vec4(_Color.rgb * core * (1.0 + _Pulse) * fog, 1.0);
+}
+#endif
