@@ -21,6 +21,11 @@ void AudioSource::SetVolume(float volume) {
     SourceSystem().SetVolume(_channel, volume);
 }
 
+void AudioSource::SetMute(bool mute) {
+    _mute = mute;
+    SourceSystem().SetMute(_channel, mute);
+}
+
 float AudioSource::time() const {
     System& system = SourceSystem();
     if (!system.IsPlaying(_channel)) return _startTime;
@@ -47,6 +52,7 @@ void AudioSource::Play() {
     }
     _channel = system.PlaySound(_sound, {}, true);
     system.SetVolume(_channel, _volume);
+    system.SetMute(_channel, _mute);
     system.SetLoop(_channel, loop);
     system.SetPosition(_channel, std::uint32_t(double(_startTime) * clip->frequency()), TimeUnit::Pcm);
     system.SetPaused(_channel, false);

@@ -22,6 +22,9 @@ public:
 
     float volume() const { return _volume; }
     void SetVolume(float volume);
+    // A muted source plays on in silence; the flag carries over to every later Play.
+    bool mute() const { return _mute; }
+    void SetMute(bool mute);
     // Seconds into the clip; set before Play, it is where playing starts.
     float time() const;
     void SetTime(float seconds);
@@ -37,6 +40,7 @@ private:
     void ReleaseSound();
 
     float _volume = 1;
+    bool _mute = false;
     float _startTime = 0;
     std::shared_ptr<AudioClip> _soundClip; // the clip `_sound` was made from
     Sound _sound;
