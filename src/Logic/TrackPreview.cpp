@@ -13,6 +13,8 @@
 #include "LevelModules/TrackMeshCreator.h"
 #include "LevelModules/TrackSegmentCreator.h"
 #include "LevelModules/TrackTooShortError.h"
+#include "Engine/Core/Object.h"
+#include "Logic/MusicalLevelLogic.h"
 #include "Logic/TrackEnvelope.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
 
@@ -40,10 +42,27 @@ TrackPreview::TrackPreview() = default;
 TrackPreview::~TrackPreview() = default;
 
 double TrackPreview::audioTime() const {
+    if (auto* player = levelPlayer_.get()) return player->Time_sec_smooth();
     return built_ ? std::max(0.0, Engine::Time::time() - startTime_ - playbackDelay) : 0.0;
 }
 
 bool TrackPreview::Build() {
+    auto* level = Engine::FindObjectOfType<MusicalLevelLogic>();
+    if (!level) return BuildOwnTrack();
+    if (!level->Playable()) {
+        failed_ = true;
+        return false;
+    }
+    if (!level->SplineBuilder() || !level->Coords() || level->SplineBuilder()->Points_hires().empty()) return false;
+    spline_ = level->SplineBuilder();
+    coords_ = level->Coords();
+    levelPlayer_ = level->AudioPlayerObj();
+    trackLength_ = levelPlayer_ ? levelPlayer_->Length_sec() : 0.0f;
+    if (Engine::Camera* camera = Engine::Camera::main()) coords_->Observer = &camera->transform();
+    return true;
+}
+
+bool TrackPreview::BuildOwnTrack() {
     creators_ = SceneCreators();
     if (creators_.empty()) return false;
     std::vector<float> envelope = amplitudes;
@@ -57,10 +76,11 @@ bool TrackPreview::Build() {
         envelope = SoundUtils::LevelTrackAnalysis::Analyze(pcm).amplitudes;
     }
     trackLength_ = static_cast<float>(envelope.size()) / SoundUtils::LevelTrackAnalysis::kSamplesPerSec;
-    spline_ = std::make_unique<LevelModules::FreeSplineGeometry>();
-    Content::ApplyLevelSettings(*spline_);
+    ownSpline_ = std::make_unique<LevelModules::FreeSplineGeometry>();
+    Content::ApplyLevelSettings(*ownSpline_);
+    spline_ = ownSpline_.get();
     try {
-        spline_->GeneratePoints(SmoothedTrackEnvelope(envelope, kSmoothingPasses));
+        ownSpline_->GeneratePoints(SmoothedTrackEnvelope(envelope, kSmoothingPasses));
     } catch (const LevelModules::TrackTooShortError& e) {
         Engine::Log::Error(std::string("TrackPreview: ") + e.what());
         failed_ = true;

@@ -15,17 +15,21 @@ namespace Engine {
 class Camera;
 }
 
+namespace SoundUtils {
+class AudioPlayer;
+}
 namespace Korvane::LevelModules {
 class FreeSplineGeometry;
+class ISplineBuilder;
 class TrackSegmentCreator;
 } // namespace Korvane::LevelModules
 
 namespace Korvane::Logic {
 
-// Shows a level's track without the race: builds the track of a music file (or of a given envelope)
-// as a level does, schedules every segment creator of the loaded scenes, and flies the scene's camera
-// along the track at the audio time of a virtual clock that starts playback 2 s after the set-up.
-// For screenshots and the render benchmark until the car and its camera rig drive a level.
+// Flies the scene's camera along a level's track at its audio time, for screenshots until the car's
+// camera rig drives a level. In a level scene it follows the level's own track and music; with no
+// level (the render benchmark) it builds the track of a music file or envelope as a level does,
+// schedules every segment creator and runs a virtual clock that starts playback 2 s after the set-up.
 class TrackPreview : public Engine::Component {
 public:
     TrackPreview();
@@ -56,7 +60,10 @@ private:
     bool failed_ = false;
     double startTime_ = 0.0;
     float trackLength_ = 0.0f;
-    std::unique_ptr<LevelModules::FreeSplineGeometry> spline_;
+    bool BuildOwnTrack();
+    std::unique_ptr<LevelModules::FreeSplineGeometry> ownSpline_;
+    const LevelModules::ISplineBuilder* spline_ = nullptr;
+    Engine::Ref<SoundUtils::AudioPlayer> levelPlayer_;
     std::shared_ptr<CoordinatesAnchor::CoordsSystem> coords_;
     std::vector<LevelModules::TrackSegmentCreator*> creators_;
 };

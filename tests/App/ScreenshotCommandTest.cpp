@@ -18,7 +18,7 @@ TEST(ScreenshotCommand, WritesTheFrameAtTheGivenAudioTimeWithTheTrackOnIt) {
     auto run = RunKorvane("--screenshot " + out + " --level Vega --track " + Fixture("click_44100_stereo.wav") +
                           " --at 1 --size 160x96 --frame-step 0.1");
     ASSERT_EQ(run.exitCode, 0) << run.out;
-    EXPECT_NE(run.out.find("TrackPreview:"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Vega level ready"), std::string::npos) << run.out; // the real level built the track
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(out.c_str(), &w, &h, &n, 3);
     ASSERT_NE(px, nullptr);

@@ -4,7 +4,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Templates.h"
-#include "Logic/MusicalLevelLogic.h"
+#include "Content/TrackBuilderSettings.h"
+#include "LevelModules/FreeSplineBuilder.h"
+#include "Logic/VegaLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
 #include "Logic/SceneEntryPoint.h"
 #include "UI/LevelDevOverlay.h"
@@ -24,14 +26,29 @@ void RegisterVegaLevel() {
     RegisterVegaSegmentTemplates();
     Engine::SceneManager::RegisterScene(kVegaScene, [](Engine::Scene&) {
         BuildVegaLook();
-        BuildVegaTrack();
+        const VegaTrackStrips strips = BuildVegaTrack();
         Engine::GameObject::Create("SceneEntryPoint").AddComponent<Logic::SceneEntryPoint>();
+        auto& builder = Engine::GameObject::Create("SplineBuilder").AddComponent<LevelModules::FreeSplineBuilder>();
+        ApplyLevelSettings(builder);
         auto& player = Engine::GameObject::Create("AudioPlayer").AddComponent<SoundUtils::AudioPlayer>();
         auto& spectrum = Engine::GameObject::Create("SpectrumFlow").AddComponent<SoundUtils::SpectrumFlow>();
         spectrum.player = &player;
-        auto& logic = Engine::GameObject::Create("LevelLogic").AddComponent<Logic::MusicalLevelLogic>();
+        auto& logic = Engine::GameObject::Create("LevelLogic").AddComponent<Logic::VegaLevelLogic>();
         logic._audioPlayerObj = &player;
         logic._spectrumFlow = &spectrum;
+        logic.splineBuilderMonoBeh = &builder;
+        auto creators = std::array{&logic.trackSegmentCreatorCenter, &logic.trackSegmentCreatorLine0,
+                                   &logic.trackSegmentCreatorLine1,  &logic.trackSegmentCreatorLine2,
+                                   &logic.trackSegmentCreatorLine3,  &logic.trackSegmentCreatorB0,
+                                   &logic.trackSegmentCreatorB1,     &logic.trackSegmentCreatorBackground};
+        auto meshCreators = std::array{&logic.trackMeshCreatorCenter, &logic.trackMeshCreatorLine0,
+                                       &logic.trackMeshCreatorLine1,  &logic.trackMeshCreatorLine2,
+                                       &logic.trackMeshCreatorLine3,  &logic.trackMeshCreatorB0,
+                                       &logic.trackMeshCreatorB1,     &logic.trackMeshCreatorBackground};
+        for (int i = 0; i < kVegaStripCount; ++i) {
+            *creators[i] = strips.creators[i];
+            *meshCreators[i] = strips.meshCreators[i];
+        }
         Engine::GameObject::Create("LevelDevOverlay").AddComponent<UI::LevelDevOverlay>();
     });
 }

@@ -2,19 +2,27 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+std::string Tag(const char* name, int v) {
+    std::string tag = name;
+    tag += std::to_string(v);
+    return tag;
+}
+} // namespace
+
 TEST(Event, HandlersMayUnsubscribeThemselvesAndOthersWhileRaised) {
     Engine::Event<int> e;
     std::vector<std::string> seen;
     Engine::Event<int>::Token a = 0, b = 0;
     a = e.Subscribe([&](int v) {
-        seen.push_back("a" + std::to_string(v));
+        seen.push_back(Tag("a", v));
         e.Unsubscribe(a);
         e.Unsubscribe(b);
     });
-    b = e.Subscribe([&](int v) { seen.push_back("b" + std::to_string(v)); });
+    b = e.Subscribe([&](int v) { seen.push_back(Tag("b", v)); });
     e.Subscribe([&](int v) {
-        seen.push_back("c" + std::to_string(v));
-        e.Subscribe([&](int w) { seen.push_back("d" + std::to_string(w)); });
+        seen.push_back(Tag("c", v));
+        e.Subscribe([&](int w) { seen.push_back(Tag("d", w)); });
     });
     e.Invoke(1);
     e.Invoke(2);
