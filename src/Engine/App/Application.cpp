@@ -2,6 +2,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
+#include "Engine/Input/SdlInput.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/ScreenCapture.h"
@@ -71,11 +72,8 @@ void Application::PollEvents() {
     while (SDL_PollEvent(&e)) {
         window_->ProcessEvent(e);
         EventSystem::Get().HandleSdlEvent(e);
+        SdlInput::ProcessEvent(e); // also raises the application's pause and resume
         if (e.type == SDL_QUIT) quit_ = true;
-        if (e.type == SDL_WINDOWEVENT) {
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) World::Get().ApplicationPause(true);
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) World::Get().ApplicationPause(false);
-        }
     }
 }
 
