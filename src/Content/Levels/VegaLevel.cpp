@@ -5,6 +5,8 @@
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Templates.h"
 #include "Content/TrackBuilderSettings.h"
+#include "CoordinatesAnchor/CoordsObserverCamFollower.h"
+#include "CoordinatesAnchor/CoordsTr.h"
 #include "LevelModules/FreeSplineBuilder.h"
 #include "Logic/VegaLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
@@ -25,11 +27,17 @@ void RegisterVegaLevel() {
     });
     RegisterVegaSegmentTemplates();
     Engine::SceneManager::RegisterScene(kVegaScene, [](Engine::Scene&) {
-        BuildVegaLook();
+        Engine::Camera& camera = BuildVegaLook();
         const VegaTrackStrips strips = BuildVegaTrack();
         Engine::GameObject::Create("SceneEntryPoint").AddComponent<Logic::SceneEntryPoint>();
         auto& builder = Engine::GameObject::Create("SplineBuilder").AddComponent<LevelModules::FreeSplineBuilder>();
         ApplyLevelSettings(builder);
+        // The coordinate system re-centres on the camera.
+        auto& observer = Engine::GameObject::Create("CoordsObserver");
+        auto& observerTr = observer.AddComponent<CoordinatesAnchor::CoordsTr>();
+        auto& follower = observer.AddComponent<CoordinatesAnchor::CoordsObserverCamFollower>();
+        follower.SetCoordsTrObj(&observerTr);
+        follower.SetTarget(&camera);
         auto& player = Engine::GameObject::Create("AudioPlayer").AddComponent<SoundUtils::AudioPlayer>();
         auto& spectrum = Engine::GameObject::Create("SpectrumFlow").AddComponent<SoundUtils::SpectrumFlow>();
         spectrum.player = &player;
@@ -37,6 +45,7 @@ void RegisterVegaLevel() {
         logic._audioPlayerObj = &player;
         logic._spectrumFlow = &spectrum;
         logic.splineBuilderMonoBeh = &builder;
+        logic._coordsObserverTr = &observerTr;
         auto creators = std::array{&logic.trackSegmentCreatorCenter, &logic.trackSegmentCreatorLine0,
                                    &logic.trackSegmentCreatorLine1,  &logic.trackSegmentCreatorLine2,
                                    &logic.trackSegmentCreatorLine3,  &logic.trackSegmentCreatorB0,
