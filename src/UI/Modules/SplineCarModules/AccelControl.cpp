@@ -1,5 +1,6 @@
 #include "UI/Modules/SplineCarModules/AccelControl.h"
 
+#include "Engine/Input/Input.h"
 #include "Engine/Platform/Screen.h"
 
 namespace Korvane::UI::Modules::SplineCarModules {
@@ -10,6 +11,8 @@ void AccelControl::ApplyAcceleration(float x) {
 }
 
 void AccelControl::Start() { Engine::Screen::SetNeverSleep(); }
+
+void AccelControl::Update() { ApplyAcceleration(Engine::Input::acceleration().x); }
 
 void AccelControl::OnDestroy() { Engine::Screen::SetNeverSleep(); }
 

@@ -15,6 +15,7 @@ public:
 
     // A tilting player does not touch the screen: it must not go to sleep.
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 };
 

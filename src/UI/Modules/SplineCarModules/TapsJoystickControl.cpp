@@ -1,5 +1,7 @@
 #include "UI/Modules/SplineCarModules/TapsJoystickControl.h"
 
+#include "Engine/Input/Input.h"
+
 namespace Korvane::UI::Modules::SplineCarModules {
 
 void TapsJoystickControl::MoveLeft() {
@@ -20,5 +22,7 @@ void TapsJoystickControl::PollAxis(float raw) {
     }
     lastAxis = s;
 }
+
+void TapsJoystickControl::Update() { PollAxis(Engine::Input::GetAxisRaw(horizontalAxis)); }
 
 } // namespace Korvane::UI::Modules::SplineCarModules

@@ -19,6 +19,8 @@ public:
     // does not repeat and a press in the other direction while one is held steps at once.
     void PollAxis(float raw);
 
+    void Update() override;
+
 private:
     float lastAxis = 0;
 };

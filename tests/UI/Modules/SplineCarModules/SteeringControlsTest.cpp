@@ -4,6 +4,7 @@
 
 #include "Characters/CarRig.h"
 #include "Constants/PrefsConstants.h"
+#include "Engine/Input/Input.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Support/TempHome.h"
 #include "Support/WorldFixture.h"
@@ -21,6 +22,14 @@ namespace {
 
 class SteeringControls : public TestSupport::WorldFixture {
 protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        Engine::Input::Reset();
+    }
+    void TearDown() override {
+        Engine::Input::Reset();
+        WorldFixture::TearDown();
+    }
     // The interface module's controls object: the selector and its two inactive controls.
     void MakeControls(SplineCar* withCar) {
         Engine::World::Get().BeginConstruction();
@@ -132,6 +141,37 @@ TEST_F(SteeringControls, AxisStepsOncePerPress) {
         taps->PollAxis(s.raw);
         EXPECT_EQ(taps->CurrSlideOffset(), s.offset) << s.raw;
     }
+}
+
+TEST_F(SteeringControls, TheKeyboardStepsALanePerPress) {
+    SplineCar& car = Car();
+    MakeControls(&car);
+    Frames(1);
+    Engine::Input::SetKey(Engine::KeyCode::RightArrow, true);
+    Frames(10); // held: one step
+    EXPECT_EQ(car.TargetSlideOffset(), 14.0f);
+    // Right released and left pressed between two frames: the sign jumps from 1 to -1, one step left.
+    Engine::Input::SetKey(Engine::KeyCode::LeftArrow, true);
+    Engine::Input::SetKey(Engine::KeyCode::RightArrow, false);
+    Frames(3);
+    EXPECT_EQ(car.TargetSlideOffset(), 0.0f);
+    Engine::Input::SetKey(Engine::KeyCode::LeftArrow, false);
+    Frames(1);
+    Engine::Input::SetKey(Engine::KeyCode::A, true);
+    Frames(1);
+    EXPECT_EQ(car.TargetSlideOffset(), -14.0f);
+}
+
+TEST_F(SteeringControls, TiltFollowsTheDevicesAcceleration) {
+    Engine::PlayerPrefs::SetString(PrefsConstants::prefs_control_current, PrefsConstants::prefs_control_accel);
+    SplineCar& car = Car();
+    MakeControls(&car);
+    Engine::Input::SetSensorAcceleration(glm::vec3(-0.1f, 0.0f, -0.99f));
+    Frames(3);
+    EXPECT_FLOAT_EQ(car.TargetSlideOffset(), -5.6f);
+    Engine::Input::SetSensorAcceleration(glm::vec3(0.5f, 0.0f, -0.87f));
+    Frames(1);
+    EXPECT_FLOAT_EQ(car.TargetSlideOffset(), 14.0f);
 }
 
 TEST_F(SteeringControls, TiltScalesTheSidewaysAccelerationIntoTheRange) {
