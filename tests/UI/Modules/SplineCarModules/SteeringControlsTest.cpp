@@ -4,10 +4,9 @@
 
 #include "Characters/CarRig.h"
 #include "Constants/PrefsConstants.h"
-#include "Engine/Input/Input.h"
+#include "Engine/Input/InputFixture.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Support/TempHome.h"
-#include "Support/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -20,16 +19,8 @@ using namespace Korvane::UI::Modules::SplineCarModules;
 
 namespace {
 
-class SteeringControls : public TestSupport::WorldFixture {
+class SteeringControls : public TestSupport::InputFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        Engine::Input::Reset();
-    }
-    void TearDown() override {
-        Engine::Input::Reset();
-        WorldFixture::TearDown();
-    }
     // The interface module's controls object: the selector and its two inactive controls.
     void MakeControls(SplineCar* withCar) {
         Engine::World::Get().BeginConstruction();
