@@ -4,9 +4,11 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Characters/SplineRacer.h"
 #include "Logic/MenuNotice.h"
 #include "Logic/MusicalLevelState.h"
 #include "Managers/MainManager.h"
+#include "SoundUtils/ISpectrumObserver.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
 
 #include <typeinfo>
@@ -16,6 +18,7 @@ using Constants::CommonConstants;
 using Managers::MainManager;
 
 MusicalLevelState* MusicalLevelLogic::State() const { return state_.get(); }
+Characters::SplineRacer* MusicalLevelLogic::Character() const { return character_.get(); }
 void MusicalLevelLogic::SetState(MusicalLevelState* state) { state_ = state; }
 
 void MusicalLevelLogic::Init() {
@@ -60,6 +63,21 @@ void MusicalLevelLogic::CreateCurves() {
     auto analysis = SoundUtils::LevelTrackAnalysis::Analyze(player->SoundObj());
     amplitudes = std::move(analysis.amplitudes);
     beatmap = std::move(analysis.beatmap);
+}
+
+void MusicalLevelLogic::SpawnCharacter() {
+    Engine::GameObject* carObject = State()->character_prefab.Instantiate();
+    auto* car = carObject ? carObject->GetComponent<Characters::SplineRacer>() : nullptr;
+    if (!car) throw std::bad_cast(); // the car template must carry a racer
+    character_ = car;
+    car->SetLevelLogic(this);
+    car->SetSpectrumFlowComponent(SpectrumFlowObj());
+    if (auto* coordsTr = car->CoordsGoComponent()) coordsTr->SetCoords(Coords());
+    car->slideMin = _slideMin;
+    car->slideMax = _slideMax;
+    car->slideLen = _slideLen;
+    car->Init(this, SplineBuilder(), AudioPlayerObj());
+    if (auto* spectrum = SpectrumFlowObj()) SoundUtils::ISpectrumObserver::ConnectAll(*carObject, *spectrum);
 }
 
 void MusicalLevelLogic::RefuseTrack(const std::string& why) {

@@ -15,6 +15,11 @@
 namespace Korvane::Logic {
 
 class MusicalLevelState;
+}
+namespace Korvane::Characters {
+class SplineRacer;
+}
+namespace Korvane::Logic {
 
 // The one level logic of a level scene: sets the level up from the chosen track and keeps it
 // running; also the level's command surface (menu, restart, pause). Themes derive from it.
@@ -44,6 +49,7 @@ public:
     const std::vector<float>& Beatmap() const { return beatmap; }
     const std::vector<float>& Amplitudes() const { return amplitudes; }
     const std::vector<float>& AmplitudesSmooth() const { return amplitudesSmooth; }
+    Characters::SplineRacer* Character() const;
     // False when the set-up refused the track and sent the player back to the menu.
     bool Playable() const { return playable_; }
 
@@ -53,6 +59,8 @@ public:
     virtual void UnPause();
     virtual void Init();
     void CreateCurves();
+    // Creates the car from the state's template and wires it to the level.
+    void SpawnCharacter();
     void Update() override;
 
 protected:
@@ -66,6 +74,7 @@ protected:
 
 private:
     Engine::Ref<MusicalLevelState> state_;
+    Engine::Ref<Characters::SplineRacer> character_;
     std::string gameMode_;
     std::shared_ptr<CoordinatesAnchor::CoordsSystem> coords_;
     LevelModules::ISplineBuilder* splineBuilder_ = nullptr;

@@ -42,6 +42,7 @@ void VegaLevelLogic::Init() {
         creator->PreGenerateSegments(builder.Points_hires(), builder.Normals_hires(), builder.Tangents_hires(),
                                      *meshCreator, trackLength);
     }
+    SpawnCharacter();
     Engine::ReleaseUnusedMemory(); // the set-up's garbage goes before the race starts
     Engine::Log::Info("Vega level ready: " + std::to_string(builder.Points_hires().size()) + " track points, " +
                       std::to_string(Beatmap().size()) + " beat-map values");
