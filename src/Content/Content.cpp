@@ -9,6 +9,7 @@ void RegisterAll() {
     RegisterMenuScene();
     RegisterStateTemplates();
     RegisterCarTemplates();
+    RegisterVegaSceneryTemplates();
     RegisterVegaLevel();
 }
 

@@ -7,4 +7,5 @@ void RegisterMenuScene();
 void RegisterStateTemplates();
 void RegisterVegaLevel();
 void RegisterCarTemplates();
+void RegisterVegaSceneryTemplates();
 } // namespace Korvane::Content

@@ -103,4 +103,14 @@ MaterialPtr VegaMaterials::Sky() {
     });
 }
 
+MaterialPtr VegaMaterials::Obelisk() {
+    return Cached("Vega_Obelisk", [] {
+        auto m = std::make_shared<Engine::Material>(Engine::Shader::Find("standard"), "Vega_Obelisk");
+        m->SetColor("_Color", {0.03f, 0.025f, 0.07f, 1});
+        m->SetColor("_EmissionColor", {0.012f, 0.008f, 0.035f, 1});
+        m->SetFloat("_Glossiness", 0.85f);
+        return m;
+    });
+}
+
 } // namespace Korvane::Content

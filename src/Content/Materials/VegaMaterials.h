@@ -17,6 +17,8 @@ struct VegaMaterials {
     static std::shared_ptr<Engine::Material> Wing(bool plain);
     static std::shared_ptr<Engine::Material> Floor(bool plain);
     static std::shared_ptr<Engine::Material> Sky();
+    // The obelisks' dark glossy stone; their edges and the arcs glow in the rail colours.
+    static std::shared_ptr<Engine::Material> Obelisk();
 };
 
 } // namespace Korvane::Content
