@@ -49,6 +49,7 @@ int RunGame(GameOptions options) {
     if (!options.headless && !HasDisplay()) {
         options.headless = true;
         std::printf("No display found: running headless (offscreen, no sound device).\n");
+        std::fflush(stdout); // before the log lines on stderr
         if (!options.level) {
             // With nobody to watch the menu, play a demo track in the first built theme.
             options.level = "Vega";
