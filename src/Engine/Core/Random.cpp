@@ -1,6 +1,10 @@
 #include "Engine/Core/Random.h"
 
+#include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
 #include <chrono>
+#include <cmath>
 
 namespace Engine {
 namespace {
@@ -47,6 +51,21 @@ int Random::Range(int min, int max) {
     if (max <= min) return min;
     auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
     return static_cast<int>(min + static_cast<std::int64_t>(NextUInt() % span));
+}
+
+glm::vec3 Random::insideUnitSphere() {
+    // Rejection from the enclosing cube keeps the density even (about two draws in three are kept).
+    for (;;) {
+        const glm::vec3 p(Range(-1.0f, 1.0f), Range(-1.0f, 1.0f), Range(-1.0f, 1.0f));
+        if (glm::dot(p, p) <= 1.0f) return p;
+    }
+}
+
+glm::quat Random::rotationUniform() {
+    // Shoemake's construction: three uniforms give a unit quaternion uniform over the 3-sphere.
+    const float u1 = value(), u2 = value() * glm::two_pi<float>(), u3 = value() * glm::two_pi<float>();
+    const float a = std::sqrt(1.0f - u1), b = std::sqrt(u1);
+    return glm::quat(b * std::cos(u3), a * std::sin(u2), a * std::cos(u2), b * std::sin(u3));
 }
 
 } // namespace Engine

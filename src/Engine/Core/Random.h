@@ -1,4 +1,7 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 
 namespace Engine {
@@ -14,6 +17,10 @@ public:
     // Uniform int in [min, max); returns min when max <= min.
     static int Range(int min, int max);
     static std::uint32_t NextUInt();
+    // Uniform over the volume of the ball of radius 1.
+    static glm::vec3 insideUnitSphere();
+    // Uniform over all rotations.
+    static glm::quat rotationUniform();
 };
 
 } // namespace Engine
