@@ -1,0 +1,13 @@
+#include "Engine/Platform/PlatformInfo.h"
+
+#include <SDL.h>
+#include <cstring>
+
+namespace Engine {
+
+bool PlatformInfo::IsMobilePlatform() {
+    const char* platform = SDL_GetPlatform();
+    return std::strcmp(platform, "Android") == 0 || std::strcmp(platform, "iOS") == 0;
+}
+
+} // namespace Engine

@@ -1,0 +1,22 @@
+#pragma once
+#include "Managers/SingletonMonoBeh.h"
+
+#include <cstdint>
+
+namespace Korvane::Managers {
+
+// The advert manager. Only the rewarded-video request lives here so far: it shows a video through
+// the platform's advertising provider on phones with enough memory, and nothing elsewhere.
+class AppodealAdManager : public SingletonMonoBeh<AppodealAdManager> {
+public:
+    static constexpr std::int64_t ramThreshold_bytes = 1073741824; // 1 GiB
+
+    static inline int currReward = 0;
+    static inline bool useAdByRAM = false;
+    static inline std::int64_t totalRAM_bytes = 0;
+
+    // Returns whether a video was shown.
+    static bool TryShowRewardedVideo(int reward, bool showAlways);
+};
+
+} // namespace Korvane::Managers

@@ -1,0 +1,45 @@
+#pragma once
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+
+#include <vector>
+
+namespace Engine {
+class GameObject;
+class Text;
+} // namespace Engine
+namespace UIUtils {
+class CanvasGroupASetterCurve;
+}
+
+namespace Korvane::UI::Modules::SplineCarModules {
+
+class SplineCarUIModule;
+
+// The end screen: fades in when the judge declares the outro, shows the stars, score, combo and
+// total, and pays the total into the player's coins, once.
+class EndScreenUI : public Engine::Component {
+public:
+    // Editor values.
+    Engine::Ref<SplineCarUIModule> module;
+    Engine::Ref<UIUtils::CanvasGroupASetterCurve> groupAlphaSetter;
+    Engine::Ref<Engine::Text> trackInfoLabel;
+    std::vector<Engine::Ref<Engine::GameObject>> stars;
+    Engine::Ref<Engine::Text> beatsCountValue;
+    Engine::Ref<Engine::Text> comboValue;
+    Engine::Ref<Engine::Text> scoresValue;
+    Engine::Ref<Engine::GameObject> statsGo;
+
+    bool EndScreenIsShown() const { return endScreenIsShown; }
+    void ShowEndScreen();
+    void Restart();
+    void GoToMenu();
+
+    void Start() override;
+    void Update() override;
+
+private:
+    bool endScreenIsShown = false;
+};
+
+} // namespace Korvane::UI::Modules::SplineCarModules
