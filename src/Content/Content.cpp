@@ -10,6 +10,7 @@ void RegisterAll() {
     RegisterStateTemplates();
     RegisterCarTemplates();
     RegisterVegaSceneryTemplates();
+    RegisterLevelInterfaceTemplates();
     RegisterVegaLevel();
 }
 

@@ -8,4 +8,5 @@ void RegisterStateTemplates();
 void RegisterVegaLevel();
 void RegisterCarTemplates();
 void RegisterVegaSceneryTemplates();
+void RegisterLevelInterfaceTemplates();
 } // namespace Korvane::Content

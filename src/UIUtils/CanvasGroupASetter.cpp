@@ -1,5 +1,6 @@
 #include "UIUtils/CanvasGroupASetter.h"
 
+#include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/UI/CanvasGroup.h"
 

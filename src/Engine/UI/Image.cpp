@@ -1,5 +1,6 @@
 #include "Engine/UI/Image.h"
 
+#include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/Texture.h"
 
 #include <cstdint>
@@ -8,7 +9,7 @@
 namespace Engine {
 
 void Image::OnDraw(const DrawContext& ctx) {
-    if (!texture) {
+    if (!texture || !GraphicsDevice::Available()) { // no GPU (headless runs): the flat panel stands in
         DrawPanel(ctx, ctx.rect, color, style);
         return;
     }

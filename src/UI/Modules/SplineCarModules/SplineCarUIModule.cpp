@@ -27,7 +27,10 @@ ControlUI* SplineCarUIModule::ControlUIObj() const { return controlUI.get(); }
 PauseUI* SplineCarUIModule::PauseUIObj() const { return pauseUI.get(); }
 EndScreenUI* SplineCarUIModule::EndScreenUIObj() const { return endScreenUI.get(); }
 
-void SplineCarUIModule::SetSplineCarObj(Characters::SplineCar* car) { splineCar_ = car; }
+void SplineCarUIModule::SetSplineCarObj(Characters::SplineCar* car) {
+    splineCar_ = car;
+    if (ControlUI* control = controlUI.get()) control->SetCar(car); // the steering drives this car
+}
 
 Logic::MusicalLevelLogic* SplineCarUIModule::LevelLogic() const {
     const Characters::SplineCar* car = SplineCarObj();
