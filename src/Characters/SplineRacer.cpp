@@ -1,6 +1,8 @@
 #include "Characters/SplineRacer.h"
 
 #include "CoordinatesAnchor/CoordsTr.h"
+#include "LevelModules/LevelContentManager.h"
+#include "LevelModules/TrackContentDetector.h"
 #include "Logic/MusicalLevelLogic.h"
 #include "SoundUtils/AudioPlayer.h"
 #include "SoundUtils/SpectrumFlow.h"
@@ -13,6 +15,17 @@ void SplineRacer::SetMusicalLevelLogicMonoBeh(Logic::MusicalLevelLogic* logic) {
 
 CoordinatesAnchor::CoordsTr* SplineRacer::CoordsGoComponent() const { return coordsGoComponent.get(); }
 
+LevelModules::LevelContentManager* SplineRacer::ContentManager() const { return _contentManager.get(); }
+
+void SplineRacer::SetContentManager(LevelModules::LevelContentManager* manager) {
+    _contentManager = manager;
+    if (LevelModules::TrackContentDetector* detector = ContentDetector()) detector->SetContentManager(manager);
+}
+
+LevelModules::TrackContentDetector* SplineRacer::ContentDetector() const { return contentDetector.get(); }
+
+void SplineRacer::SetContentDetector(LevelModules::TrackContentDetector* detector) { contentDetector = detector; }
+
 SoundUtils::SpectrumFlow* SplineRacer::SpectrumFlowComponent() const { return spectrumFlow_.get(); }
 
 void SplineRacer::SetSpectrumFlowComponent(SoundUtils::SpectrumFlow* spectrum) { spectrumFlow_ = spectrum; }
@@ -21,6 +34,7 @@ void SplineRacer::Init(Logic::MusicalLevelLogic* musicalLevelLogic, const LevelM
                        SoundUtils::AudioPlayer* player) {
     SetMusicalLevelLogicMonoBeh(musicalLevelLogic);
     SetSplineBuilder(splineBuilder);
+    if (LevelModules::TrackContentDetector* detector = ContentDetector()) detector->coordsTr = CoordsGoComponent();
     audioPlayer = player;
 }
 

@@ -10,7 +10,9 @@ class Transform;
 }
 namespace Korvane::LevelModules {
 class ISplineBuilder;
-}
+class LevelContentManager;
+class TrackContentDetector;
+} // namespace Korvane::LevelModules
 namespace SoundUtils {
 class AudioPlayer;
 class SpectrumFlow;
@@ -26,6 +28,8 @@ public:
     Engine::Ref<CoordinatesAnchor::CoordsTr> coordsGoComponent;
     // The child that holds the visible car: the part that slides and tilts.
     Engine::Ref<Engine::Transform> modelContainer;
+    // Sweeps the car's path for content; it sits inside the body, so a slide changes what it touches.
+    Engine::Ref<LevelModules::TrackContentDetector> contentDetector;
     float slideSpeed = 0.12f; // smoothing time of the sideways slide, seconds
     // Lane step and sideways range; the level logic overwrites them with its own.
     float slideLen = 14.0f;
@@ -40,9 +44,15 @@ public:
     virtual const LevelModules::ISplineBuilder* SplineBuilder() const { return splineBuilder_; }
     virtual void SetSplineBuilder(const LevelModules::ISplineBuilder* builder) { splineBuilder_ = builder; }
     virtual CoordinatesAnchor::CoordsTr* CoordsGoComponent() const;
+    virtual LevelModules::LevelContentManager* ContentManager() const;
+    // Also the detector's register.
+    virtual void SetContentManager(LevelModules::LevelContentManager* manager);
+    virtual LevelModules::TrackContentDetector* ContentDetector() const;
+    virtual void SetContentDetector(LevelModules::TrackContentDetector* detector);
     virtual SoundUtils::SpectrumFlow* SpectrumFlowComponent() const;
     virtual void SetSpectrumFlowComponent(SoundUtils::SpectrumFlow* spectrum);
 
+    // Also points the detector at the car's coordinate component, so it sweeps the car's path.
     virtual void Init(Logic::MusicalLevelLogic* musicalLevelLogic, const LevelModules::ISplineBuilder* splineBuilder,
                       SoundUtils::AudioPlayer* player);
     // The steering's target offset; a plain racer has no body to slide.
@@ -52,6 +62,7 @@ private:
     Engine::Ref<Logic::MusicalLevelLogic> musicalLevelLogic_;
     const LevelModules::ISplineBuilder* splineBuilder_ = nullptr;
     Engine::Ref<SoundUtils::SpectrumFlow> spectrumFlow_;
+    Engine::Ref<LevelModules::LevelContentManager> _contentManager;
 };
 
 } // namespace Korvane::Characters

@@ -87,6 +87,7 @@ void BuildControls(GameObject& canvas, SplineCarUIModule& module) {
 
     auto& tapsGo = K::Fill(go, "Taps");
     auto& taps = tapsGo.AddComponent<TapsJoystickControl>();
+    taps.controlUI = &control; // the car's lane step and range, and the step reaching it at once
     control.tapsControl = &taps;
     for (int side = 0; side < 2; ++side) {
         auto& half = K::Node(tapsGo, side == 0 ? "Left" : "Right", {side == 0 ? 0.0f : 1.0f, 0.5f}, {0, 0}, {0, 0});
@@ -106,7 +107,9 @@ void BuildControls(GameObject& canvas, SplineCarUIModule& module) {
     tapsGo.SetActive(false);
 
     auto& tiltGo = K::Fill(go, "Tilt");
-    control.accelControl = &tiltGo.AddComponent<AccelControl>();
+    auto& tilt = tiltGo.AddComponent<AccelControl>();
+    tilt.controlUI = &control;
+    control.accelControl = &tilt;
     tiltGo.SetActive(false);
 }
 

@@ -12,6 +12,7 @@
 #include "Engine/Render/MeshRenderer.h"
 #include "Engine/Render/ParticleSystem.h"
 #include "Engine/Render/Shader.h"
+#include "LevelModules/TrackContentDetector.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -104,6 +105,10 @@ void BuildDefaultCar(Engine::GameObject& root) {
     car.slideSpeed = 0.12f;
     car.rotationCoeff = 0.2f;
     car.wheelRadius = CarMeshes::kWheelRadius;
+    // In the body, at its middle: what the car touches follows its slide.
+    auto& detector = Child(body, "ContentDetector", {0, 0.5f, 0}).AddComponent<LevelModules::TrackContentDetector>();
+    detector.radius = 1.0f;
+    car.contentDetector = &detector;
 
     const glm::vec4 bright = Bright(kBodyColor);
     Part(body, "Body", CarMeshes::Body(), CarPaint(kBodyColor, 0.65f, 0.55f));
