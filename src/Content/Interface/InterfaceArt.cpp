@@ -46,7 +46,10 @@ float InterfaceArt::StarAlpha(float x, float y, float pixel) {
     }
     const float signedDistance = inside ? -distance : distance;
     const float body = std::clamp(0.5f - signedDistance / pixel, 0.0f, 1.0f);
-    const float glow = inside ? 0.0f : 0.45f * std::exp(-distance * 28.0f);
+    // The glow dies out before the picture's border, so no square edge shows.
+    const float border = std::min({x, 1.0f - x, y, 1.0f - y});
+    const float fade = std::clamp(border / 0.06f, 0.0f, 1.0f);
+    const float glow = inside ? 0.0f : 0.45f * std::exp(-distance * 28.0f) * fade * fade;
     return std::max(body, glow);
 }
 

@@ -135,9 +135,9 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
     fader.lerpSpeed = 2.5f;
     fader.curve = Engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
     end.groupAlphaSetter = &fader;
-    K::Flat(K::Fill(screen, "Backdrop"), {0.0f, 0.0f, 0.03f, 0.5f});
+    K::Flat(K::Fill(screen, "Backdrop"), {0.0f, 0.0f, 0.03f, 0.6f});
 
-    auto& panel = K::Node(screen, "Panel", kCentre, {0, 0}, {1040, 780});
+    auto& panel = K::Node(screen, "Panel", kCentre, {0, 90}, {1040, 720}); // below the display's numbers
     K::Glass(panel, 24);
     end.trackInfoLabel = &K::Label(K::Node(panel, "Track", kTop, {0, 40}, {960, 44}), "", 32, TextAnchor::MiddleCenter, K::kDim);
 
@@ -159,7 +159,7 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
     const char* captions[3] = {"Crystals", "Combo", "Total"};
     Engine::Ref<Engine::Text>* values[3] = {&end.beatsCountValue, &end.comboValue, &end.scoresValue};
     for (int i = 0; i < 3; ++i) {
-        const float y = 330.0f + 80.0f * static_cast<float>(i);
+        const float y = 310.0f + 76.0f * static_cast<float>(i);
         K::Label(K::Node(stats, std::string(captions[i]) + "Caption", kTop, {-200, y}, {360, 64}), captions[i], 34,
                  TextAnchor::MiddleLeft, K::kDim);
         *values[i] = &K::Label(K::Node(stats, std::string(captions[i]) + "Value", kTop, {200, y}, {360, 64}), "0",
@@ -202,7 +202,7 @@ void BuildPause(GameObject& canvas, SplineCarUIModule& module) {
     pause.menuCanvasGroup = &menu.AddComponent<Engine::CanvasGroup>();
     pause.alphaLerpSpeed = 8;
     K::Flat(K::Fill(menu, "Backdrop"), {0.01f, 0.0f, 0.05f, 0.62f});
-    auto& panel = K::Node(menu, "Panel", kCentre, {0, 0}, {720, 660});
+    auto& panel = K::Node(menu, "Panel", kCentre, {0, 0}, {720, 620});
     K::Glass(panel, 24);
     K::Label(K::Node(panel, "Title", kTop, {0, 40}, {640, 90}), "Paused", 64, TextAnchor::MiddleCenter, K::kWhite, true);
     K::GlassButton(panel, "Resume", "Resume", kTop, {0, 170}, {560, 110}, {0.06f, 0.3f, 0.4f, 0.9f})

@@ -1,5 +1,3 @@
-#include "Engine/Render/RenderTexture.h"
-#include "Engine/Render/ScreenCapture.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
@@ -11,13 +9,10 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "Engine/Render/OffscreenGL.h"
-#include "Support/HeadlessGui.h"
+#include "Engine/UI/GuiRenderTarget.h"
 
 #include <gtest/gtest.h>
-#include <imgui_impl_opengl3.h>
 
-#include <cstdlib>
-#include <epoxy/gl.h>
 
 namespace {
 
@@ -30,29 +25,11 @@ protected:
         OffscreenGL::SetUp();
         if (IsSkipped()) return;
         World::Get().Reset();
-        gui = std::make_unique<TestSupport::HeadlessGui>(glm::vec2(kW, kH));
-        ImGui_ImplOpenGL3_Init("#version 330 core");
-        target = std::make_unique<RenderTexture>(kW, kH);
-        World::Get().renderPhase = [this] {
-            ImGui_ImplOpenGL3_NewFrame();
-            ImGui::NewFrame();
-            World::Get().DispatchOnGUI();
-            ImGui::Render();
-            RenderTexture::SetActive(target.get());
-            glViewport(0, 0, kW, kH);
-            glClearColor(0.02f, 0.01f, 0.06f, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT);
-            ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-            RenderTexture::SetActive(nullptr);
-        };
+        target = std::make_unique<TestSupport::GuiRenderTarget>(kW, kH);
     }
     void TearDown() override {
-        if (!gui) return;
         World::Get().Reset();
-        World::Get().renderPhase = nullptr;
-        ImGui_ImplOpenGL3_Shutdown();
         target.reset();
-        gui.reset();
     }
     GameObject& Child(GameObject& parent, const char* name, glm::vec2 pos, glm::vec2 size) {
         auto& go = World::Get().CreateObject(name);
@@ -62,8 +39,7 @@ protected:
     }
 
     static constexpr int kW = 960, kH = 540; // half the reference size: everything at scale 0.5
-    std::unique_ptr<TestSupport::HeadlessGui> gui;
-    std::unique_ptr<RenderTexture> target;
+    std::unique_ptr<TestSupport::GuiRenderTarget> target;
 };
 
 TEST_F(UIOffscreen, WidgetBoardRendersWithTheGlassPanelAndFadedGroup) {
@@ -115,12 +91,9 @@ TEST_F(UIOffscreen, WidgetBoardRendersWithTheGlassPanelAndFadedGroup) {
     faded.color = {1, 1, 1, 1};
 
     for (int i = 0; i < 2; ++i) World::Get().Frame(1.0 / 60.0);
-    const auto pixels = target->ReadPixels();
-    if (const char* out = std::getenv("KORVANE_UI_SHOT")) ScreenCapture::WritePng(out, pixels, kW, kH);
-    auto at = [&](int x, int y) { // reference units → the half-size target
-        const std::size_t i = (static_cast<std::size_t>(y / 2) * kW + static_cast<std::size_t>(x / 2)) * 4;
-        return glm::ivec3(pixels[i], pixels[i + 1], pixels[i + 2]);
-    };
+    target->Read();
+    target->Save("widget-board.png");
+    auto at = [&](int x, int y) { return target->At(static_cast<float>(x), static_cast<float>(y)); };
     // The button's fill, left of its label.
     const glm::ivec3 b = at(160 + 100 + 40, 120 + 300 + 70);
     EXPECT_NEAR(b.r, 230, 6);

@@ -143,8 +143,8 @@ TEST_F(PauseOverlay, PauseButtonOnScreenOpensTheMenuAndResumeButtonStartsTheCoun
     Frames(1);
     ASSERT_NE(OverlayIs<ShownMenu>(), nullptr);
     Frames(10);
-    // "Resume": the first button of the centred 720x660 panel, 170 from its top.
-    const glm::vec2 resumeAt = glm::vec2(960, 540 - 330 + 170 + 55) * (2.0f / 3.0f);
+    // "Resume": the first button of the centred 720x620 panel, 170 from its top.
+    const glm::vec2 resumeAt = glm::vec2(960, 540 - 310 + 170 + 55) * (2.0f / 3.0f);
     TestSupport::HeadlessGui::Mouse(resumeAt, true);
     Frames(1);
     TestSupport::HeadlessGui::Mouse(resumeAt, false);
