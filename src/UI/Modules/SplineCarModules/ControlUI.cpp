@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "UI/Modules/SplineCarModules/AccelControl.h"
+#include "UI/Modules/SplineCarModules/TapsAutopilot.h"
 #include "UI/Modules/SplineCarModules/TapsJoystickControl.h"
 
 namespace Korvane::UI::Modules::SplineCarModules {
@@ -15,12 +16,15 @@ void ControlUI::SetCar(Characters::SplineCar* car) { car_ = car; }
 
 ISlideInput* ControlUI::SelectControl() {
     const std::string choice =
-        Engine::PlayerPrefs::GetString(PrefsConstants::prefs_control_current, PrefsConstants::prefs_control_taps);
+        Autoplay() ? PrefsConstants::prefs_control_taps
+                   : Engine::PlayerPrefs::GetString(PrefsConstants::prefs_control_current, PrefsConstants::prefs_control_taps);
     SlideControl* control = nullptr;
     if (choice == PrefsConstants::prefs_control_taps) control = tapsControl.get();
     else if (choice == PrefsConstants::prefs_control_accel) control = accelControl.get();
     if (!control) return nullptr;
     control->gameObject().SetActive(true);
+    if (Autoplay() && control == tapsControl.get() && !control->GetComponent<TapsAutopilot>())
+        control->gameObject().AddComponent<TapsAutopilot>().taps = tapsControl.get();
     return control;
 }
 

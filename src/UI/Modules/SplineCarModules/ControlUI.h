@@ -24,6 +24,11 @@ public:
     Characters::SplineCar* Car() const { return car_.get(); }
     void SetCar(Characters::SplineCar* car);
 
+    // The self-driving demo, for the whole run: the taps control whatever the preference, tapped
+    // by a TapsAutopilot.
+    static void SetAutoplay(bool on) { autoplay_ = on; }
+    static bool Autoplay() { return autoplay_; }
+
     // Activates the chosen control's object and returns the control; none for an unknown value.
     ISlideInput* SelectControl();
     ISlideInput* ActiveControl() const;
@@ -34,6 +39,7 @@ public:
 private:
     Engine::Ref<Characters::SplineCar> car_;
     Engine::Ref<Engine::Component> activeControl_;
+    static inline bool autoplay_ = false;
 };
 
 } // namespace Korvane::UI::Modules::SplineCarModules
