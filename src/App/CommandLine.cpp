@@ -48,7 +48,8 @@ std::string GameUsage() {
            "  --screenshot OUT.png   write the last frame of the run (with --seconds or --frames)\n"
            "  --at SECONDS           with --screenshot and --level: set the level up headless and write\n"
            "                         the frame at this audio time of the track\n"
-           "  --music-dir DIR        also look for music in DIR during this run (repeatable)\n";
+           "  --music-dir DIR        also look for music in DIR during this run (repeatable)\n"
+           "  --autoplay             the car steers itself: lane taps towards the crystals, away from the pillars\n";
     return out.str();
 }
 
@@ -107,6 +108,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         } else if (a == "--at") {
             if (auto v = value(i, a))
                 if (auto n = number(*v, a)) o.at = *n;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
         } else if (a == "--music-dir") {
             if (auto v = value(i, a)) o.musicDirs.push_back(*v);
         } else {

@@ -14,6 +14,7 @@
 #include "Logic/LevelChoice.h"
 #include "Logic/MenuNotice.h"
 #include "Logic/ScriptedLevelStart.h"
+#include "UI/Modules/SplineCarModules/ControlUI.h"
 #include "Logic/TrackPreview.h"
 
 #include <algorithm>
@@ -77,6 +78,7 @@ int RunGame(GameOptions options) {
     }
 
     Content::RegisterAll();
+    UI::Modules::SplineCarModules::ControlUI::SetAutoplay(options.autoplay);
     Engine::AppOptions appOptions;
     appOptions.headless = options.headless;
     appOptions.render = options.render;
@@ -91,6 +93,7 @@ int RunGame(GameOptions options) {
     if (options.headless)
         Engine::Log::Info(std::string("Running headless, frame step ") + std::to_string(options.frameStep) + " s" +
                           (options.render ? "" : ", no rendering"));
+    if (options.autoplay) Engine::Log::Info("Autoplay: the car steers itself through the taps control");
 
     Engine::SceneManager::LoadScene(Content::kMainSceneName);
     if (theme) {

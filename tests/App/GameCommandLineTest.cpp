@@ -64,3 +64,11 @@ TEST(GameCommandLine, AnUnplayableTrackEndsAHeadlessLevelRunWithItsMessage) {
     EXPECT_NE(run.out.find("korvane: \"file\" cannot be played: the file could not be read as audio."), std::string::npos)
         << run.out;
 }
+
+TEST(GameCommandLine, AutoplayRunsTheLevelWithTheCarSteeringItself) {
+    auto run = RunKorvane("--no-render --level Vega --track " + Fixture("click_44100_stereo.wav") +
+                          " --seconds 3 --autoplay");
+    ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find("Autoplay: the car steers itself"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("Level set up in mode LevelMode_Standard"), std::string::npos) << run.out;
+}

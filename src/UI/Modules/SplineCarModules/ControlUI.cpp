@@ -12,6 +12,8 @@ namespace Korvane::UI::Modules::SplineCarModules {
 
 using Constants::PrefsConstants;
 
+Characters::SplineCar* ControlUI::Car() const { return car_.get(); }
+
 void ControlUI::SetCar(Characters::SplineCar* car) { car_ = car; }
 
 ISlideInput* ControlUI::SelectControl() {

@@ -21,7 +21,7 @@ public:
     Engine::Ref<AccelControl> accelControl;
 
     // The car the interface module was made for.
-    Characters::SplineCar* Car() const { return car_.get(); }
+    Characters::SplineCar* Car() const;
     void SetCar(Characters::SplineCar* car);
 
     // The self-driving demo, for the whole run: the taps control whatever the preference, tapped
