@@ -10,6 +10,7 @@ void RegisterAll() {
     RegisterStateTemplates();
     RegisterCarTemplates();
     RegisterVegaSceneryTemplates();
+    RegisterContentTemplates();
     RegisterLevelInterfaceTemplates();
     RegisterVegaLevel();
 }

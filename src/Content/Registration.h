@@ -8,5 +8,6 @@ void RegisterStateTemplates();
 void RegisterVegaLevel();
 void RegisterCarTemplates();
 void RegisterVegaSceneryTemplates();
+void RegisterContentTemplates();
 void RegisterLevelInterfaceTemplates();
 } // namespace Korvane::Content

@@ -3,6 +3,7 @@
 #include "Content/Materials/VegaMaterials.h"
 #include "Content/Meshes/VegaSceneryMeshes.h"
 #include "Content/Registration.h"
+#include "Content/Templates/TemplateParts.h"
 #include "CoordinatesAnchor/CoordsTr.h"
 #include "Effects/SpectrumColorReaction.h"
 #include "Effects/SpectrumScaleReaction.h"
@@ -23,21 +24,14 @@ namespace {
 
 using MeshPtr = std::shared_ptr<Engine::Mesh>;
 
-MeshPtr ToMesh(const MeshUtils::MeshData_f& md, const char* name) {
-    MeshPtr mesh = md.ToMesh();
-    mesh->SetName(name);
-    mesh->RecalculateBounds();
-    return mesh;
-}
-
 // Every instance draws the same few meshes: built once, on first use.
 const MeshPtr& ArcRingMesh() {
-    static const MeshPtr mesh = ToMesh(VegaSceneryMeshes::ArcRing(), "Vega_ArcRing");
+    static const MeshPtr mesh = TemplateParts::ToMesh(VegaSceneryMeshes::ArcRing(), "Vega_ArcRing");
     return mesh;
 }
 
 const MeshPtr& ArcDashesMesh() {
-    static const MeshPtr mesh = ToMesh(VegaSceneryMeshes::ArcDashes(), "Vega_ArcDashes");
+    static const MeshPtr mesh = TemplateParts::ToMesh(VegaSceneryMeshes::ArcDashes(), "Vega_ArcDashes");
     return mesh;
 }
 
@@ -51,42 +45,24 @@ const ObeliskMeshes& ObeliskMeshesOf(int variant) {
         std::array<ObeliskMeshes, 2> out;
         for (int v = 0; v < 2; ++v) {
             const VegaSceneryMeshes::Obelisk o = VegaSceneryMeshes::MakeObelisk(v);
-            out[std::size_t(v)] = {ToMesh(o.body, "Vega_ObeliskBody"), ToMesh(o.edges, "Vega_ObeliskEdges"), o.size};
+            out[std::size_t(v)] = {TemplateParts::ToMesh(o.body, "Vega_ObeliskBody"), TemplateParts::ToMesh(o.edges, "Vega_ObeliskEdges"), o.size};
         }
         return out;
     }();
     return meshes[std::size_t(variant)];
 }
 
-Engine::GameObject& MeshChild(Engine::GameObject& root, const char* name, const MeshPtr& mesh,
-                              std::shared_ptr<Engine::Material> material) {
-    auto& child = Engine::GameObject::Create(name);
-    child.transform().SetParent(&root.transform(), false);
-    child.AddComponent<Engine::MeshFilter>().mesh = mesh;
-    child.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(std::move(material));
-    return child;
-}
-
-// The glow colour follows the loudness: `calm` in silence, `loud` on a drop (HDR, so bloom flares).
-Effects::SpectrumColorReaction& Glow(Engine::GameObject& go, glm::vec3 calm, glm::vec3 loud, float lerpSpeed) {
-    auto& reaction = go.AddComponent<Effects::SpectrumColorReaction>();
-    reaction.gradient = Engine::Gradient({{calm, 0.0f}, {loud, 1.0f}}, {{1.0f, 0.0f}});
-    reaction.colorName = "_Color";
-    reaction.lerpSpeed = lerpSpeed;
-    return reaction;
-}
-
 void BuildArc(Engine::GameObject& root) {
     root.AddComponent<CoordinatesAnchor::CoordsTr>();
 
-    auto& ring = MeshChild(root, "Ring", ArcRingMesh(), VegaMaterials::RailCyan());
-    Glow(ring, {0.15f, 1.1f, 1.5f}, {1.6f, 3.0f, 3.4f}, 10.0f);
+    auto& ring = TemplateParts::MeshChild(root, "Ring", ArcRingMesh(), VegaMaterials::RailCyan());
+    TemplateParts::Glow(ring, {0.15f, 1.1f, 1.5f}, {1.6f, 3.0f, 3.4f}, 10.0f);
     auto& breathe = ring.AddComponent<Effects::SpectrumScaleReaction>();
     breathe.axis = {1, 1, 0}; // wider, not deeper
     breathe.coeff = 0.05f;
     breathe.smooth = 8.0f;
 
-    auto& dashes = MeshChild(root, "Dashes", ArcDashesMesh(), VegaMaterials::RailMagenta());
+    auto& dashes = TemplateParts::MeshChild(root, "Dashes", ArcDashesMesh(), VegaMaterials::RailMagenta());
     auto& spin = dashes.AddComponent<Effects::SpectrumTransformReaction>();
     spin.axis = {0, 0, 1}; // about the track
     spin.coeff = 70.0f;
@@ -102,13 +78,13 @@ void BuildObelisk(Engine::GameObject& root, int variant) {
     box.size = meshes.size;
     box.isTrigger = true;
 
-    MeshChild(root, "Body", meshes.body, VegaMaterials::Obelisk());
+    TemplateParts::MeshChild(root, "Body", meshes.body, VegaMaterials::Obelisk());
     if (variant == 0) {
-        auto& edges = MeshChild(root, "Edges", meshes.edges, VegaMaterials::RailCyan());
-        Glow(edges, {0.05f, 0.45f, 0.65f}, {0.9f, 3.0f, 3.8f}, 6.0f);
+        auto& edges = TemplateParts::MeshChild(root, "Edges", meshes.edges, VegaMaterials::RailCyan());
+        TemplateParts::Glow(edges, {0.05f, 0.45f, 0.65f}, {0.9f, 3.0f, 3.8f}, 6.0f);
     } else {
-        auto& edges = MeshChild(root, "Edges", meshes.edges, VegaMaterials::RailMagenta());
-        Glow(edges, {0.5f, 0.06f, 0.45f}, {3.6f, 0.7f, 3.2f}, 6.0f);
+        auto& edges = TemplateParts::MeshChild(root, "Edges", meshes.edges, VegaMaterials::RailMagenta());
+        TemplateParts::Glow(edges, {0.5f, 0.06f, 0.45f}, {3.6f, 0.7f, 3.2f}, 6.0f);
     }
 }
 

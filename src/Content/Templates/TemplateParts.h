@@ -1,0 +1,32 @@
+#pragma once
+#include "MeshUtils/MeshData_f.h"
+
+#include <glm/vec3.hpp>
+
+#include <memory>
+
+namespace Engine {
+class GameObject;
+class Material;
+class Mesh;
+} // namespace Engine
+
+namespace Korvane::Effects {
+class SpectrumColorReaction;
+}
+
+namespace Korvane::Content {
+
+// Pieces the procedural templates are put together from.
+struct TemplateParts {
+    // An engine mesh of the data, named, with its bounds.
+    static std::shared_ptr<Engine::Mesh> ToMesh(const MeshUtils::MeshData_f& md, const char* name);
+    // A child of `root` drawing `mesh` with `material`.
+    static Engine::GameObject& MeshChild(Engine::GameObject& root, const char* name, const std::shared_ptr<Engine::Mesh>& mesh,
+                                         std::shared_ptr<Engine::Material> material);
+    // The colour `colorName` follows the loudness: `calm` in silence, `loud` on a drop (HDR, so bloom flares).
+    static Effects::SpectrumColorReaction& Glow(Engine::GameObject& go, glm::vec3 calm, glm::vec3 loud, float lerpSpeed,
+                                                const char* colorName = "_Color");
+};
+
+} // namespace Korvane::Content
