@@ -5,6 +5,8 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Characters/SplineRacer.h"
+#include "LevelModules/TrackContentDetector.h"
+#include "UI/SoundGroupUIFabric_0.h"
 #include "Logic/MenuNotice.h"
 #include "Logic/MusicalLevelState.h"
 #include "Managers/MainManager.h"
@@ -23,6 +25,7 @@ void MusicalLevelLogic::SetState(MusicalLevelState* state) { state_ = state; }
 
 void MusicalLevelLogic::Init() {
     if (auto* manager = MainManager::Instance()) manager->StartCoroutine(manager->HideLoadingScreenDelayed());
+    if (auto* judge = Judge()) judge->SetLogic(this);
     if (auto* component = splineBuilderMonoBeh.get()) {
         splineBuilder_ = dynamic_cast<LevelModules::ISplineBuilder*>(component);
         if (!splineBuilder_) throw std::bad_cast();
@@ -72,12 +75,31 @@ void MusicalLevelLogic::SpawnCharacter() {
     character_ = car;
     car->SetLevelLogic(this);
     car->SetSpectrumFlowComponent(SpectrumFlowObj());
+    car->SetContentManager(ContentManager());
     if (auto* coordsTr = car->CoordsGoComponent()) coordsTr->SetCoords(Coords());
     car->slideMin = _slideMin;
     car->slideMax = _slideMax;
     car->slideLen = _slideLen;
     car->Init(this, SplineBuilder(), AudioPlayerObj());
+    if (auto* detector = car->ContentDetector(); detector && Judge()) {
+        Engine::Ref<MusicalLevelJudge> judge(Judge());
+        detector->OnDetectEvent.Subscribe([judge](LevelModules::LevelContents::LevelContentObj& obj) {
+            if (auto* j = judge.get()) j->OnDetected(obj);
+        });
+    }
     if (auto* spectrum = SpectrumFlowObj()) SoundUtils::ISpectrumObserver::ConnectAll(*carObject, *spectrum);
+    if (auto* fabric = _uiFabric.get()) fabric->CreateModule(car);
+}
+
+void MusicalLevelLogic::PreGenerateContent(float trackLengthSec) {
+    auto* generator = ContentGenerator();
+    if (!generator) return;
+    if (auto* manager = ContentManager()) manager->audioTrackInfo = State()->trackInfo;
+    generator->SetContentManager(ContentManager());
+    generator->SetCoords(Coords());
+    generator->SetBeatMap(beatmap);
+    generator->SetTrackLengthInSec(trackLengthSec);
+    generator->PreGenerateContent();
 }
 
 void MusicalLevelLogic::RefuseTrack(const std::string& why) {

@@ -42,6 +42,7 @@ void VegaLevelLogic::Init() {
         creator->PreGenerateSegments(builder.Points_hires(), builder.Normals_hires(), builder.Tangents_hires(),
                                      *meshCreator, trackLength);
     }
+    PreGenerateContent(trackLength);
     SpawnCharacter();
     Engine::ReleaseUnusedMemory(); // the set-up's garbage goes before the race starts
     Engine::Log::Info("Vega level ready: " + std::to_string(builder.Points_hires().size()) + " track points, " +
@@ -55,6 +56,8 @@ void VegaLevelLogic::Update() {
     const float t = player->Time_sec();
     for (auto [creator, meshCreator] : Strips())
         if (creator) creator->TryCreateNext(t);
+    if (auto* generator = ContentGenerator())
+        for (int i = 0; i < kContentCallsPerFrame; ++i) generator->TryCreateNext(t);
 }
 
 } // namespace Korvane::Logic

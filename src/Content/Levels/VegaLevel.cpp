@@ -11,7 +11,7 @@
 #include "Logic/VegaLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
 #include "Logic/SceneEntryPoint.h"
-#include "UI/LevelDevOverlay.h"
+#include "UI/SoundGroupUIFabric_0.h"
 
 namespace Korvane::Content {
 namespace {
@@ -45,6 +45,12 @@ void RegisterVegaLevel() {
         logic._audioPlayerObj = &player;
         logic._spectrumFlow = &spectrum;
         logic.splineBuilderMonoBeh = &builder;
+        logic._judge = &Engine::GameObject::Create("Judge").AddComponent<Logic::MusicalLevelJudge>();
+        logic._contentManager =
+            &Engine::GameObject::Create("ContentManager").AddComponent<LevelModules::LevelContentManager>();
+        auto& fabric = Engine::GameObject::Create("UIFabric").AddComponent<UI::SoundGroupUIFabric_0>();
+        fabric.modulePrefab = {kLevelInterfaceTemplate};
+        logic._uiFabric = &fabric;
         logic._coordsObserverTr = &observerTr;
         auto creators = std::array{&logic.trackSegmentCreatorCenter, &logic.trackSegmentCreatorLine0,
                                    &logic.trackSegmentCreatorLine1,  &logic.trackSegmentCreatorLine2,
@@ -58,7 +64,6 @@ void RegisterVegaLevel() {
             *creators[i] = strips.creators[i];
             *meshCreators[i] = strips.meshCreators[i];
         }
-        Engine::GameObject::Create("LevelDevOverlay").AddComponent<UI::LevelDevOverlay>();
     });
 }
 
