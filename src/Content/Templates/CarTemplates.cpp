@@ -2,10 +2,12 @@
 #include "Characters/SplineCar.h"
 #include "Content/Meshes/CarMeshes.h"
 #include "Content/Registration.h"
+#include "Content/Templates/ContentTemplates.h"
 #include "Content/Themes.h"
 #include "CoordinatesAnchor/CoordsTr.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Templates.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshFilter.h"
@@ -108,6 +110,7 @@ void BuildDefaultCar(Engine::GameObject& root) {
     // In the body, at its middle: what the car touches follows its slide.
     auto& detector = Child(body, "ContentDetector", {0, 0.5f, 0}).AddComponent<LevelModules::TrackContentDetector>();
     detector.radius = 1.0f;
+    detector.mask = Engine::Physics::LayerBit(kContentLayer); // crystals and pillars only, not the scenery
     car.contentDetector = &detector;
 
     const glm::vec4 bright = Bright(kBodyColor);

@@ -20,7 +20,7 @@ void Crystal::DestroyCrystal(Characters::SplineRacer* character) {
                 colour->SetSpectrumFlowMonoBeh(spectrum);
             // The burst starts where the car's detector touched the crystal and rides along with the car.
             Engine::Transform& car = character->transform();
-            auto* detector = character->gameObject().GetComponentInChildren<TrackContentDetector>();
+            const TrackContentDetector* detector = character->ContentDetector();
             const Engine::Transform& from = detector ? detector->transform() : car;
             effect->transform().SetPositionAndRotation(from.position(), from.rotation());
             effect->transform().SetParent(&car, true);

@@ -27,7 +27,7 @@ TEST_F(ContentObjects, AHitCrystalVanishesAndLeavesABurstRidingWithTheCar) {
     auto& car = Engine::GameObject::Create("Car").AddComponent<Korvane::Characters::SplineRacer>();
     car.transform().SetPosition({3, 0, 40});
     Engine::GameObject& detector = Engine::GameObject::Create("Detector");
-    detector.AddComponent<Korvane::LevelModules::TrackContentDetector>();
+    car.contentDetector = &detector.AddComponent<Korvane::LevelModules::TrackContentDetector>();
     detector.transform().SetParent(&car.transform(), false);
     detector.transform().SetLocalPosition({0, 0.5f, 1});
 
