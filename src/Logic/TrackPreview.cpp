@@ -127,7 +127,9 @@ void TrackPreview::PlaceCamera(Engine::Camera& camera) const {
 
 void TrackPreview::LateUpdate() {
     if (!built_) return;
-    if (Engine::Camera* camera = Engine::Camera::main()) {
+    // In a level the car's camera rig films the race; only a track of our own needs the flight.
+    Engine::Camera* camera = ownSpline_ ? Engine::Camera::main() : nullptr;
+    if (camera) {
         PlaceCamera(*camera);
         coords_->CheckObserverPos();
         PlaceCamera(*camera); // again, in case the origin moved under it

@@ -26,10 +26,10 @@ class TrackSegmentCreator;
 
 namespace Korvane::Logic {
 
-// Flies the scene's camera along a level's track at its audio time, for screenshots until the car's
-// camera rig drives a level. In a level scene it follows the level's own track and music; with no
-// level (the render benchmark) it builds the track of a music file or envelope as a level does,
-// schedules every segment creator and runs a virtual clock that starts playback 2 s after the set-up.
+// Captures the frame at a given audio time. In a level scene it waits for the level's own music and
+// the car's camera rig films; with no level (the render benchmark) it builds the track of a music
+// file or envelope as a level does, schedules every segment creator, runs a virtual clock that
+// starts playback 2 s after the set-up and flies the scene's camera along the track.
 class TrackPreview : public Engine::Component {
 public:
     TrackPreview();

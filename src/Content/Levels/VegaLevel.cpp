@@ -2,6 +2,7 @@
 #include "Content/Registration.h"
 #include "Content/Themes.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/CameraBrain.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Templates.h"
 #include "Content/TrackBuilderSettings.h"
@@ -28,6 +29,8 @@ void RegisterVegaLevel() {
     RegisterVegaSegmentTemplates();
     Engine::SceneManager::RegisterScene(kVegaScene, [](Engine::Scene&) {
         Engine::Camera& camera = BuildVegaLook();
+        // The scene's camera renders whichever virtual camera the level interface moves.
+        camera.gameObject().AddComponent<Engine::CameraBrain>();
         const VegaTrackStrips strips = BuildVegaTrack();
         Engine::GameObject::Create("SceneEntryPoint").AddComponent<Logic::SceneEntryPoint>();
         auto& builder = Engine::GameObject::Create("SplineBuilder").AddComponent<LevelModules::FreeSplineBuilder>();
