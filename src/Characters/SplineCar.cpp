@@ -53,7 +53,8 @@ void SplineCar::Tilt(float dt) {
     if (!body) return;
     const float f = std::clamp(localRotationSpeed * dt, 0.0f, 1.0f);
     targLocalVel_x = targLocalVel_x + (currLocalVel.x - targLocalVel_x) * f;
-    const float k = useLocalPosToRotation ? body->localPosition().x / slideLen : targLocalVel_x;
+    // A zero lane step would tilt by an undefined angle: the body then stays upright.
+    const float k = !useLocalPosToRotation ? targLocalVel_x : (slideLen != 0.0f ? body->localPosition().x / slideLen : 0.0f);
     body->SetLocalRotation(Engine::Rotation::Euler(rotationVector * k * rotationCoeff));
 }
 
