@@ -49,6 +49,7 @@ std::string GameUsage() {
            "  --at SECONDS           with --screenshot and --level: set the level up headless and write\n"
            "                         the frame at this audio time of the track\n"
            "  --music-dir DIR        also look for music in DIR during this run (repeatable)\n"
+           "  --result-json OUT.json race to the end screen, write the result there and stop (with --level)\n"
            "  --autoplay             the car steers itself: lane taps towards the crystals, away from the pillars\n";
     return out.str();
 }
@@ -108,6 +109,8 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         } else if (a == "--at") {
             if (auto v = value(i, a))
                 if (auto n = number(*v, a)) o.at = *n;
+        } else if (a == "--result-json") {
+            if (auto v = value(i, a)) o.resultJson = *v;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--music-dir") {
@@ -117,6 +120,7 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         }
     }
     if (r.error.empty() && (o.track || o.mode) && !o.level) r.error = "--track and --mode need --level THEME";
+    if (r.error.empty() && !o.resultJson.empty() && !o.level) r.error = "--result-json needs --level THEME";
     if (r.error.empty() && o.at && (o.screenshot.empty() || !o.level))
         r.error = "--at needs --screenshot OUT.png and --level THEME";
     if (r.error.empty() && !o.screenshot.empty() && !o.seconds && !o.frames && !o.at)

@@ -22,6 +22,7 @@ struct GameOptions {
     std::string screenshot;           // write the run's last frame here
     std::optional<double> at;         // with screenshot and level: the audio time of the frame to write
     std::vector<std::string> musicDirs; // extra folders for this run's music scan
+    std::string resultJson;             // race to the end screen, then write the result here and stop
     bool autoplay = false;              // the car steers itself through the taps control
 };
 

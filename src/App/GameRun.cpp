@@ -1,5 +1,8 @@
 #include "App/GameRun.h"
 
+#include "App/RaceResult.h"
+#include "Engine/Core/Object.h"
+
 #include "Content/Content.h"
 #include "Content/Themes.h"
 #include "Engine/Audio/System.h"
@@ -52,9 +55,11 @@ int RunGame(GameOptions options) {
         std::printf("No display found: running headless (offscreen, no sound device).\n");
         std::fflush(stdout); // before the log lines on stderr
         if (!options.level) {
-            // With nobody to watch the menu, play a demo track in the first built theme.
+            // With nobody to watch, the car races a demo track by itself and the result is printed.
             options.level = "Vega";
-            if (!options.seconds && !options.frames) options.seconds = 30;
+            options.autoplay = true;
+            options.render = false;
+            if (options.resultJson.empty()) options.resultJson = (Engine::DataFolders::Cache() / "last-race.json").string();
         }
     }
     if (options.at) options.headless = true; // a frame at an audio time: the virtual clock, no window
@@ -107,6 +112,11 @@ int RunGame(GameOptions options) {
         });
         starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, Logic::TrackFromFile(*options.track),
                           options.mode.value_or(Content::ModeFromName("Standard").value())};
+        if (!options.resultJson.empty()) {
+            auto& result = Engine::GameObject::Create("RaceResult").AddComponent<RaceResult>();
+            result.path = options.resultJson;
+            result.level = theme->name;
+        }
         if (options.at) {
             auto& preview = Engine::GameObject::Create("TrackPreview").AddComponent<Logic::TrackPreview>();
             preview.trackFile = *options.track;
@@ -115,6 +125,10 @@ int RunGame(GameOptions options) {
     }
     auto start = std::chrono::steady_clock::now();
     int code = app.Run();
+    if (code == 0 && !options.resultJson.empty() && Engine::FindObjectOfType<RaceResult>()) {
+        std::fprintf(stderr, "korvane: the race did not reach its end screen before the run ended\n");
+        code = 1;
+    }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (options.headless)
         std::printf("Ran %ld frames, %.2f s of game time, in %.0f ms.\n", app.framesRun(), Engine::Time::time(), wallMs);

@@ -3,6 +3,8 @@
 #include "Logic/StartMenuLogic.h"
 #include "Managers/MainManager.h"
 
+#include "Engine/Platform/AudioTags.h"
+
 #include <filesystem>
 
 namespace Korvane::Logic {
@@ -17,6 +19,7 @@ void StartChosenLevel(StartMenuLogic& logic, const LevelChoice& choice) {
 }
 
 SoundUtils::AudioTrackInfo TrackFromFile(const std::string& path) {
+    if (auto tags = Engine::AudioTags::Read(path)) return {path, tags->title, tags->artist, std::to_string(tags->durationMs)};
     return {path, std::filesystem::path(path).stem().string(), "", "0"};
 }
 

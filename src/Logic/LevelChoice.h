@@ -19,7 +19,7 @@ struct LevelChoice {
 // What the menu does on the mode choice: loading screen, the four choices in order, then start.
 void StartChosenLevel(StartMenuLogic& logic, const LevelChoice& choice);
 
-// A track known only by its file: the title is the file name, the artist empty.
+// A track given by its file: title and artist from its tags, else the file name and no artist.
 SoundUtils::AudioTrackInfo TrackFromFile(const std::string& path);
 
 } // namespace Korvane::Logic

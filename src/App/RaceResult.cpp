@@ -1,0 +1,68 @@
+#include "App/RaceResult.h"
+
+#include "Engine/App/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Storage/AtomicFile.h"
+#include "LevelModules/LevelContents/Pillar.h"
+#include "LevelModules/TrackContentDetector.h"
+#include "Logic/MusicalLevelJudge.h"
+#include "Logic/MusicalLevelLogic.h"
+#include "Logic/MusicalLevelState.h"
+#include "PlayerInfo/PlayerStorage.h"
+#include "UI/Modules/SplineCarModules/EndScreenUI.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+namespace Korvane::App {
+
+void RaceResult::Start() { started_ = std::chrono::steady_clock::now(); }
+
+void RaceResult::Update() {
+    if (!levelSeen_) {
+        auto* detector = Engine::FindObjectOfType<LevelModules::TrackContentDetector>();
+        if (!detector) return;
+        levelSeen_ = true;
+        coinsBefore_ = PlayerInfo::PlayerStorage::CurrData().coins;
+        detector_ = detector;
+        Engine::Ref<RaceResult> self(this);
+        detector->OnDetectEvent.Subscribe([self](LevelModules::LevelContents::LevelContentObj& obj) {
+            if (auto* s = self.get(); s && dynamic_cast<LevelModules::LevelContents::Pillar*>(&obj)) ++s->pillarsHit_;
+        });
+    }
+    auto* endScreen = Engine::FindObjectOfType<UI::Modules::SplineCarModules::EndScreenUI>();
+    if (!endScreen || !endScreen->EndScreenIsShown()) return;
+    Write();
+    Engine::Application::Quit(0);
+    Engine::Destroy(*this);
+}
+
+void RaceResult::Write() const {
+    auto* logic = Engine::FindObjectOfType<Logic::MusicalLevelLogic>();
+    auto* judge = logic ? logic->Judge() : nullptr;
+    auto* state = logic ? logic->State() : nullptr;
+    const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+    nlohmann::ordered_json j;
+    j["level"] = level;
+    j["mode"] = logic ? logic->GameMode() : "";
+    j["track"] = state ? state->trackInfo.path : "";
+    j["stars"] = judge ? judge->GetStarsCount() : 0;
+    j["scores"] = judge ? judge->Scores() : 0;
+    j["combo"] = judge ? judge->Combo() : 0;
+    j["crystals_collected"] = judge ? judge->CrystalsCount() : 0;
+    j["max_crystals"] = judge ? judge->MaxCrystalsCount() : 0;
+    j["pillars_hit"] = pillarsHit_;
+    j["coins_before"] = coinsBefore_;
+    j["coins_after"] = PlayerInfo::PlayerStorage::CurrData().coins;
+    j["frames"] = Engine::Time::frameCount();
+    j["game_seconds"] = Engine::Time::time();
+    j["wall_ms"] = static_cast<long long>(wallMs);
+    const std::string text = j.dump(2) + "\n";
+    if (Engine::WriteFileAtomically(path, text)) Engine::Log::Info("Race result written to " + path);
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace Korvane::App

@@ -1,0 +1,34 @@
+#pragma once
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Ref.h"
+
+#include <chrono>
+#include <string>
+
+namespace Korvane::LevelModules {
+class TrackContentDetector;
+}
+
+namespace Korvane::App {
+
+// Watches a command-line race: counts the pillars the car hits and, once the end screen has paid
+// the coins, writes the result as JSON and ends the run.
+class RaceResult : public Engine::Component {
+public:
+    std::string path;  // where the JSON goes
+    std::string level; // theme name
+
+    void Start() override;
+    void Update() override;
+
+private:
+    void Write() const;
+
+    Engine::Ref<LevelModules::TrackContentDetector> detector_;
+    int pillarsHit_ = 0;
+    int coinsBefore_ = 0;
+    bool levelSeen_ = false;
+    std::chrono::steady_clock::time_point started_;
+};
+
+} // namespace Korvane::App
