@@ -15,6 +15,7 @@
 #include "Support/WorldFixture.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,17 +136,26 @@ protected:
     WalkingGenerator& MakeGenerator(const std::string& mode, std::vector<float> beatMap, float lengthSec,
                                     int seed = 7, double normalZ = 0, int points = 1000) {
         spline = &Engine::GameObject::Create("Spline").AddComponent<StraightSpline>(points, seed, normalZ);
+        return MakeGeneratorOn<WalkingGenerator>(mode, std::move(beatMap), lengthSec);
+    }
+
+    // A generator of kind G on `spline`, with a level logic for the mode and a content register;
+    // `editor` sets the kind's own editor values before Awake.
+    template <class G>
+    G& MakeGeneratorOn(const std::string& mode, std::vector<float> beatMap, float lengthSec,
+                       const std::function<void(G&)>& editor = {}) {
         logic = &Engine::GameObject::Create("LevelLogic").AddComponent<Korvane::Logic::MusicalLevelLogic>();
         logic->SetGameMode(mode);
         manager = &Engine::GameObject::Create("Content").AddComponent<Korvane::LevelModules::LevelContentManager>();
         Engine::World::Get().BeginConstruction(); // editor values first, then Awake
-        auto& g = Engine::GameObject::Create("Generator").AddComponent<WalkingGenerator>();
+        auto& g = Engine::GameObject::Create("Generator").AddComponent<G>();
         g.pointsCreator = spline;
         g._levelLogic = logic;
         g.lines = {-14, 0, 14};
         g.crystal_prefab = {kCrystal};
         g.pillar_prefab = {kPillar};
         g.endWall_prefab = {kWall};
+        if (editor) editor(g);
         Engine::World::Get().EndConstruction();
         g.SetContentManager(manager);
         g.SetCoords(coords);

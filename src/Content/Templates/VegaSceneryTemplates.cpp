@@ -14,6 +14,8 @@
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "LevelModules/LevelContents/LevelContentObj.h"
+#include "LevelModules/VegaContentCreator.h"
 
 #include <array>
 #include <memory>
@@ -52,8 +54,14 @@ const ObeliskMeshes& ObeliskMeshesOf(int variant) {
     return meshes[std::size_t(variant)];
 }
 
+// Scenery is a plain content object, placed through its coordinate component.
+void AddContentRoot(Engine::GameObject& root) {
+    root.AddComponent<LevelModules::LevelContents::LevelContentObj>().coordsGoComponent =
+        &root.AddComponent<CoordinatesAnchor::CoordsTr>();
+}
+
 void BuildArc(Engine::GameObject& root) {
-    root.AddComponent<CoordinatesAnchor::CoordsTr>();
+    AddContentRoot(root);
 
     auto& ring = TemplateParts::MeshChild(root, "Ring", ArcRingMesh(), VegaMaterials::RailCyan());
     TemplateParts::Glow(ring, {0.15f, 1.1f, 1.5f}, {1.6f, 3.0f, 3.4f}, 10.0f);
@@ -72,7 +80,7 @@ void BuildArc(Engine::GameObject& root) {
 
 void BuildObelisk(Engine::GameObject& root, int variant) {
     const ObeliskMeshes& meshes = ObeliskMeshesOf(variant);
-    root.AddComponent<CoordinatesAnchor::CoordsTr>();
+    AddContentRoot(root);
     // The creator's clearance test looks for this box; a trigger, so nothing ever bumps into it.
     auto& box = root.AddComponent<Engine::BoxCollider>();
     box.size = meshes.size;
@@ -94,6 +102,15 @@ void RegisterVegaSceneryTemplates() {
     Engine::Templates::Register(kVegaArcTemplate, BuildArc);
     Engine::Templates::Register(kVegaObelisk0Template, [](Engine::GameObject& root) { BuildObelisk(root, 0); });
     Engine::Templates::Register(kVegaObelisk1Template, [](Engine::GameObject& root) { BuildObelisk(root, 1); });
+}
+
+void SetVegaScenery(LevelModules::VegaContentCreator& creator) {
+    creator.arc_prefab = {kVegaArcTemplate};
+    creator.obelisk0_prefab = {kVegaObelisk0Template};
+    creator.obelisk1_prefab = {kVegaObelisk1Template};
+    // Wide and shallow: most draws land well to the sides of the road, few above or below it.
+    creator.obeliskVolume = {420, 140, 300};
+    creator.obeliskMinDistance = 160;
 }
 
 } // namespace Korvane::Content
