@@ -16,6 +16,10 @@
 #include "Support/RunKorvane.h"
 #include "Support/TempHome.h"
 #include "Support/WorldFixture.h"
+#include "Characters/SplineCar.h"
+#include "Engine/Render/Camera.h"
+#include "UI/Modules/SplineCarModules/Playing.h"
+#include "UI/Modules/SplineCarModules/SplineCarUIModule.h"
 
 using namespace Korvane;
 using Constants::CommonConstants;
@@ -224,4 +228,18 @@ TEST_F(GameFlow, PauseStopsGameTimeAndTheMusicAndUnPauseResumesBoth) {
     Frames(10);
     EXPECT_GT(Engine::Time::time(), t);
     EXPECT_GT(player->Time_pcm(), position);
+}
+
+TEST_F(GameFlow, TheLevelCreatesItsInterfaceForTheCarAndTheChaseCameraTakesOver) {
+    EnterLevel();
+    auto* module = Engine::FindObjectOfType<UI::Modules::SplineCarModules::SplineCarUIModule>();
+    ASSERT_NE(module, nullptr);
+    EXPECT_EQ(static_cast<Characters::SplineRacer*>(module->SplineCarObj()), LevelLogic()->Character());
+    ASSERT_TRUE(RunUntil([&] { return module->PhaseMachine() && dynamic_cast<UI::Modules::SplineCarModules::Playing*>(
+                                                                     module->PhaseMachine()->State().get()); },
+                         400));
+    Frames(2);
+    auto* camera = module->Cam();
+    ASSERT_NE(camera, nullptr); // the level's own camera renders the module's
+    EXPECT_LT(glm::distance(camera->transform().position(), module->transform().position()), 20.0f);
 }
