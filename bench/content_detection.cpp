@@ -14,8 +14,27 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <vector>
+
+// Counts the heap allocations of this binary, to show that the per-frame sweep makes none.
+namespace {
+std::atomic<long> allocations{0};
+}
+void* operator new(std::size_t size) {
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+// The replacement pair is malloc/free by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -70,12 +89,15 @@ struct RaceWorld {
 void BM_DetectorSweep(benchmark::State& state) {
     RaceWorld world(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     double z = 0;
+    world.detector->Update(); // the first sweep sizes the detector's lists
+    const long before = allocations;
     for (auto _ : state) {
         z = z > 10.0 * double(state.range(0)) ? 0 : z + 0.8; // about 48 units per second at 60 frames
         world.car->SetPosInCoords({0, 0, z});
         world.detector->Update();
     }
-    state.counters["detections"] = world.detections;
+    state.counters["allocations_per_frame"] = double(allocations - before) / double(state.iterations());
+    state.counters["detections_per_frame"] = double(world.detections) / double(state.iterations());
 }
 BENCHMARK(BM_DetectorSweep)->Args({40, 0})->Args({40, 300})->Args({120, 600})->Unit(benchmark::kMicrosecond);
 

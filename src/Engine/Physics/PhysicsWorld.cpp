@@ -60,11 +60,8 @@ btVector3 FreeAxes(RigidbodyConstraints set, RigidbodyConstraints x, RigidbodyCo
 
 // Collects the colliders an overlap query touches.
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const btCollisionObject& q, std::vector<Collider*>& out, std::uint32_t mask, QueryTriggerInteraction t)
-        : query(q), results(out), triggers(t) {
-        m_collisionFilterGroup = kAllFilter;
-        m_collisionFilterMask = static_cast<int>(mask);
-    }
+    OverlapCallback(const btCollisionObject& q, std::vector<Collider*>& out, QueryTriggerInteraction t)
+        : query(q), results(out), triggers(t) {}
 
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int, int index0,
                              const btCollisionObjectWrapper* w1, int, int index1) override {
@@ -390,8 +387,21 @@ void PhysicsWorld::Overlap(btCollisionShape& shape, const btTransform& pose, std
     btCollisionObject query;
     query.setCollisionShape(&shape);
     query.setWorldTransform(pose);
-    OverlapCallback callback(query, results, layerMask, triggers);
-    world_.contactTest(&query, callback);
+    OverlapCallback callback(query, results, triggers);
+    btVector3 queryMin, queryMax;
+    shape.getAabb(pose, queryMin, queryMax);
+    // Our own pass over the registered objects instead of the broadphase's tree walk, which
+    // allocates on every query: the per-frame sweep allocates nothing.
+    auto test = [&](btCollisionObject& other, int layer) {
+        if ((Physics::LayerBit(layer) & layerMask) == 0) return;
+        btVector3 otherMin, otherMax;
+        other.getCollisionShape()->getAabb(other.getWorldTransform(), otherMin, otherMax);
+        if (TestAabbAgainstAabb2(queryMin, queryMax, otherMin, otherMax)) world_.contactPairTest(&query, &other, callback);
+    };
+    for (Collider* c : colliders_)
+        if (c->proxy_->inWorld) test(c->proxy_->object, c->proxy_->layer);
+    for (Rigidbody* b : bodies_)
+        if (b->proxy_->inWorld) test(*b->proxy_->body, b->proxy_->settings.layer);
     std::sort(results.begin(), results.end(),
               [](Collider* a, Collider* b) { return a->creationIndex() < b->creationIndex(); });
 }
