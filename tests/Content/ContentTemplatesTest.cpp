@@ -104,9 +104,8 @@ protected:
 
 TEST_F(ContentOnTrack, ACarInTheMiddleLaneCollectsItsCrystalsAndPassesThePillars) {
     auto& g = MakeGenerator(Korvane::Constants::CommonConstants::levelArgs_mode_standard, {}, 100);
-    g.crystal_prefab = {kCrystalTemplate};
-    g.pillar_prefab = {kPillarTemplate};
-    g.endWall_prefab = {kEndWallTemplate};
+    SetRaceContent(g);
+    EXPECT_EQ(g.lines, (std::vector<float>{-14, 0, 14}));
     for (float s : {10.0f, 20.0f, 30.0f}) {
         g.CreateCrystal(s / 100, s, 0);
         g.CreatePillar(s / 100, s, 14);

@@ -14,6 +14,7 @@
 #include "Engine/Physics/SphereCollider.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "LevelModules/LevelContentGeneratorBase.h"
 #include "LevelModules/LevelContents/Crystal.h"
 #include "LevelModules/LevelContents/Pillar.h"
 
@@ -116,6 +117,13 @@ void BuildCrystalBurst(Engine::GameObject& root) {
 }
 
 } // namespace
+
+void SetRaceContent(LevelModules::LevelContentGeneratorBase& generator) {
+    generator.crystal_prefab = {kCrystalTemplate};
+    generator.pillar_prefab = {kPillarTemplate};
+    generator.endWall_prefab = {kEndWallTemplate};
+    generator.lines = {-14.0f, 0.0f, 14.0f};
+}
 
 void RegisterContentTemplates() {
     Engine::Templates::Register(kCrystalTemplate, BuildCrystal);
