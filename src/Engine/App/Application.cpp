@@ -6,7 +6,6 @@
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/ScreenCapture.h"
-#include "Engine/UI/EventSystem.h"
 
 #include <SDL.h>
 #include <chrono>
@@ -71,7 +70,6 @@ void Application::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         window_->ProcessEvent(e);
-        EventSystem::Get().HandleSdlEvent(e);
         SdlInput::ProcessEvent(e); // also raises the application's pause and resume
         if (e.type == SDL_QUIT) quit_ = true;
     }

@@ -1,9 +1,9 @@
 #include "Engine/UI/EventSystem.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/EventHandlers.h"
 
-#include <SDL.h>
 #include <algorithm>
 #include <imgui.h>
 
@@ -39,7 +39,6 @@ EventSystem& EventSystem::Get() {
 void EventSystem::Reset() {
     targets_.clear();
     pointers_.clear();
-    touches_.clear();
     selected_.reset();
     mouseSuppressed_ = false;
 }
@@ -60,58 +59,40 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (auto* h = HandlerOn<ISelectHandler>(object)) h->OnSelect();
 }
 
-void EventSystem::SetTouch(std::int64_t finger, glm::vec2 position, bool down) {
-    auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.finger == finger; });
-    if (it != touches_.end()) {
-        it->position = position;
-        it->down = down;
-        return;
-    }
-    if (!down) return;
-    int id = 0; // the smallest number no finger holds
-    while (std::any_of(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == id; })) ++id;
-    touches_.push_back({finger, id, position, true});
-}
-
-void EventSystem::HandleSdlEvent(const SDL_Event& e) {
-    if (e.type != SDL_FINGERDOWN && e.type != SDL_FINGERMOTION && e.type != SDL_FINGERUP) return;
-    glm::vec2 display(1.0f);
-    if (ImGui::GetCurrentContext()) display = {ImGui::GetIO().DisplaySize.x, ImGui::GetIO().DisplaySize.y};
-    SetTouch(static_cast<std::int64_t>(e.tfinger.fingerId), glm::vec2(e.tfinger.x, e.tfinger.y) * display,
-             e.type != SDL_FINGERUP);
-}
-
 void EventSystem::Process(std::vector<RaycastTarget> targets) {
     targets_ = std::move(targets);
+    const int touches = Input::touchCount();
     // SDL also reports touches as mouse events; while fingers are down the mouse is theirs.
-    if (!touches_.empty()) mouseSuppressed_ = true;
+    if (touches > 0) mouseSuppressed_ = true;
     if (ImGui::GetCurrentContext()) {
         const ImGuiIO& io = ImGui::GetIO();
-        if (mouseSuppressed_ && touches_.empty() && !io.MouseDown[0]) mouseSuppressed_ = false;
+        if (mouseSuppressed_ && touches == 0 && !io.MouseDown[0]) mouseSuppressed_ = false;
         const bool known = io.MousePos.x > -FLT_MAX / 2 && io.MousePos.y > -FLT_MAX / 2;
         if (!mouseSuppressed_ && (known || pointers_.count(kMousePointer)))
             UpdatePointer(kMousePointer, known ? glm::vec2(io.MousePos.x, io.MousePos.y) : pointers_[kMousePointer].data.position,
                           io.MouseDown[0], {io.MouseWheelH, io.MouseWheel}, io.WantCaptureMouse);
     }
-    for (const Touch& t : touches_) UpdatePointer(t.id, t.position, t.down, glm::vec2(0.0f), false);
-    for (auto it = touches_.begin(); it != touches_.end();) {
-        if (it->down) {
-            ++it;
-            continue;
-        }
-        pointers_.erase(it->id);
-        it = touches_.erase(it);
+    for (int i = 0; i < touches; ++i) {
+        const Engine::Pointer& t = Input::GetTouch(i);
+        UpdatePointer(t.id, t.position, t.phase != TouchPhase::Ended, glm::vec2(0.0f), false);
     }
+    // A finger gone (or lifted this frame, its release delivered) takes its pointer with it.
+    std::erase_if(pointers_, [touches](const auto& entry) {
+        if (entry.first == kMousePointer) return false;
+        for (int i = 0; i < touches; ++i)
+            if (Input::GetTouch(i).id == entry.first) return Input::GetTouch(i).phase == TouchPhase::Ended;
+        return true;
+    });
 }
 
-void EventSystem::Refresh(Pointer& p) {
+void EventSystem::Refresh(PointerState& p) {
     p.data.pointerCurrentRaycast = p.hit.get();
     p.data.pointerPress = p.press.get();
     p.data.pointerDrag = p.drag.get();
 }
 
 void EventSystem::UpdatePointer(int id, glm::vec2 position, bool down, glm::vec2 scroll, bool captured) {
-    Pointer& p = pointers_[id];
+    PointerState& p = pointers_[id];
     PointerEventData& d = p.data;
     d.pointerId = id;
     d.delta = p.seen ? position - d.position : glm::vec2(0.0f);

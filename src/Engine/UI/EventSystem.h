@@ -6,12 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include <cstdint>
 #include <map>
 #include <span>
 #include <vector>
-
-union SDL_Event;
 
 namespace Engine {
 
@@ -22,8 +19,8 @@ struct RaycastTarget {
     UIRect rect;
 };
 
-// Turns pointers (the mouse through Dear ImGui's input, touches from SDL) into press, release, click,
-// drag, scroll and selection events on the interface objects under them.
+// Turns pointers (the mouse through Dear ImGui's input, touches from the engine's input) into press,
+// release, click, drag, scroll and selection events on the interface objects under them.
 class EventSystem {
 public:
     static EventSystem& Get();
@@ -33,10 +30,6 @@ public:
     // Runs once per interface frame with the targets of the previous frame, in drawing order
     // (the last one is on top).
     void Process(std::vector<RaycastTarget> targets);
-
-    // Touches: SDL finger events (normalised positions) or injected ones in window pixels.
-    void HandleSdlEvent(const SDL_Event& event);
-    void SetTouch(std::int64_t fingerId, glm::vec2 position, bool down);
 
     GameObject* Raycast(glm::vec2 position) const;
     bool IsPointerOverGameObject(int pointerId = -1) const;
@@ -48,30 +41,23 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void SetSelectedGameObject(GameObject* object);
 
-    // Forgets pointers, touches, targets and selection.
+    // Forgets pointers, targets and selection.
     void Reset();
 
 private:
-    struct Pointer {
+    struct PointerState {
         PointerEventData data;
         Ref<GameObject> hit, press, drag;
         bool down = false;
         bool seen = false;
         bool ignored = false; // the press began over an ImGui window
     };
-    struct Touch {
-        std::int64_t finger;
-        int id;
-        glm::vec2 position;
-        bool down;
-    };
 
     void UpdatePointer(int id, glm::vec2 position, bool down, glm::vec2 scroll, bool captured);
-    void Refresh(Pointer& p);
+    void Refresh(PointerState& p);
 
     std::vector<RaycastTarget> targets_;
-    std::map<int, Pointer> pointers_;
-    std::vector<Touch> touches_;
+    std::map<int, PointerState> pointers_;
     Ref<GameObject> selected_;
     bool mouseSuppressed_ = false;
 };

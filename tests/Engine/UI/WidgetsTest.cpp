@@ -1,3 +1,4 @@
+#include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
@@ -167,20 +168,23 @@ TEST_F(Widgets, TouchesArePointersOfTheirOwnAndHoldTheMouseBack) {
     left.onClick.Subscribe([&] { ++l; });
     right.onClick.Subscribe([&] { ++r; });
     Frames(1);
+    Input::Reset();
     auto& events = EventSystem::Get();
-    events.SetTouch(501, {100, 100}, true);
-    events.SetTouch(777, {1100, 100}, true);
+    Input::SetTouch(501, {100, 100}, true);
+    Input::SetTouch(777, {1100, 100}, true);
     MouseFrame({100, 100}, true); // SDL's copy of the first touch as a mouse press
     std::vector<int> ids;
     for (const auto& p : events.pointers()) ids.push_back(p.pointerId);
     EXPECT_EQ(ids, (std::vector<int>{0, 1}));
     EXPECT_TRUE(events.IsPressed(left.gameObject()));
-    events.SetTouch(501, {100, 100}, false);
-    events.SetTouch(777, {1100, 100}, false);
+    Input::SetTouch(501, {100, 100}, false);
+    Input::SetTouch(777, {1100, 100}, false);
     MouseFrame({100, 100}, false);
+    Frames(1);
     EXPECT_EQ(l, 1); // the touch's click, not a second one from the mouse copy
     EXPECT_EQ(r, 1);
-    EXPECT_TRUE(events.pointers().empty() || events.pointers().front().pointerId == -1);
+    for (const auto& p : events.pointers()) EXPECT_EQ(p.pointerId, -1); // the fingers' pointers are gone
+    Input::Reset();
 }
 
 TEST_F(Widgets, ToggleFlipsOnClickAndReportsChanges) {
