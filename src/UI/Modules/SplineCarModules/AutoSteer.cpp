@@ -8,6 +8,9 @@ namespace Korvane::UI::Modules::SplineCarModules {
 namespace {
 
 constexpr float kPillarWeight = 100.0f; // one pillar outweighs any row of crystals
+// A pillar matters once it is this share of the reach away: time enough to leave its lane, late
+// enough to take a crystal before it in the same lane.
+constexpr float kDangerShare = 0.4f;
 constexpr float kMoveCost = 0.01f;      // per lane step: between equals, stay
 constexpr int kMaxLanes = 16;
 
@@ -33,8 +36,8 @@ float AutoSteer::ChooseLane(std::span<const Sighting> seen, float current, const
         for (std::size_t i = 1; i < count; ++i)
             if (std::abs(s.side - lane[i]) < std::abs(s.side - lane[nearest])) nearest = i;
         if (std::abs(s.side - lane[nearest]) > lanes.len * 0.75f) continue; // off the road
-        if (s.kind == Kind::Crystal) score[nearest] += std::exp2(-2.0f * s.ahead / reach);
-        else if (s.ahead < reach) score[nearest] -= kPillarWeight * (2.0f - s.ahead / reach);
+        if (s.kind == Kind::Crystal) score[nearest] += std::exp2(-3.0f * s.ahead / reach);
+        else if (s.ahead < kDangerShare * reach) score[nearest] -= kPillarWeight * (2.0f - s.ahead / reach);
     }
     std::size_t best = 0;
     for (std::size_t i = 1; i < count; ++i)

@@ -23,7 +23,7 @@ public:
     };
 
     // `reach`: the distance the car covers in about a second; interest in a crystal halves every
-    // half of it, and pillars count as dangerous within it.
+    // third of it, and a pillar counts once it is within 0.4 of it.
     static float ChooseLane(std::span<const Sighting> seen, float current, const Lanes& lanes, float reach);
     // -1, 0 or 1: the lane step from `current` towards `target`.
     static int StepTowards(float current, float target);

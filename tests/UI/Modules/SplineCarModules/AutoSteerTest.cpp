@@ -24,11 +24,12 @@ const LaneCase kLaneCases[] = {
     {"TheNearerCrystalFirst", {{50, 14, Kind::Crystal}, {15, -14, Kind::Crystal}}, 0, -14},
     {"ARowOfCrystalsBeatsOneNearer", {{20, 14, Kind::Crystal}, {25, -14, Kind::Crystal}, {35, -14, Kind::Crystal}}, 0, -14},
     {"CrystalsBehindAreGone", {{-3, 14, Kind::Crystal}}, 0, 0},
-    {"AwayFromAComingPillar", {{40, 0, Kind::Pillar}}, 0, -14},
-    {"APillarFarOffIsNoWorryYet", {{90, 0, Kind::Pillar}}, 0, 0},
+    {"AwayFromAComingPillar", {{20, 0, Kind::Pillar}}, 0, -14},
+    {"APillarFarOffIsNoWorryYet", {{30, 0, Kind::Pillar}}, 0, 0},
+    {"ACrystalBeforeAPillarInItsLaneIsStillTaken", {{15, 14, Kind::Crystal}, {30, 14, Kind::Pillar}}, 0, 14},
     {"NotIntoAPillarForACrystal", {{20, 14, Kind::Pillar}, {30, 14, Kind::Crystal}}, 0, 0},
     {"PillarAndCrystalBesideEachOther", {{30, 0, Kind::Crystal}, {30, 14, Kind::Pillar}}, 14, 0},
-    {"BetweenTwoPillarsTheFreeLane", {{30, -14, Kind::Pillar}, {30, 0, Kind::Pillar}}, -14, 14},
+    {"BetweenTwoPillarsTheFreeLane", {{20, -14, Kind::Pillar}, {20, 0, Kind::Pillar}}, -14, 14},
     {"FarOffTheRoadIsScenery", {{30, 25, Kind::Crystal}}, 0, 0},
 };
 
