@@ -63,6 +63,7 @@ void LevelContentGeneratorBase::CreateCrystal(float t, float t_sec, float offset
     actionTimeline_->Add(
         [this, t, t_sec, offset] {
             if (LevelContentObj* crystal = CreateContentObj(crystal_prefab)) {
+                crystal->beatTime_sec = t_sec;
                 PlanDestruction(*crystal, t_sec, kCrystalTail);
                 PlaceOnSpline(*crystal, t, offset, false);
             }
@@ -75,6 +76,7 @@ void LevelContentGeneratorBase::CreatePillar(float t, float t_sec, float offset)
     actionTimeline_->Add(
         [this, t, t_sec, offset] {
             if (LevelContentObj* pillar = CreateContentObj(pillar_prefab)) {
+                pillar->beatTime_sec = t_sec;
                 PlanDestruction(*pillar, t_sec, kPillarTail);
                 PlaceOnSpline(*pillar, t, offset, offset > 0); // a pillar on the positive side faces back
             }

@@ -18,6 +18,7 @@ class LevelContentObj : public Engine::Component {
 public:
     // Editor values.
     float radius = 0; // clearance the scattered scenery keeps from the track's centre line
+    float beatTime_sec = 0; // the music time the object stands for (its beat)
     Engine::Ref<CoordinatesAnchor::CoordsTr> coordsGoComponent;
 
     virtual LevelContentManager* ContentManager() const;
