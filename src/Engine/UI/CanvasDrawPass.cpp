@@ -17,11 +17,15 @@ std::vector<RaycastTarget> previousTargets;
 void CanvasDrawPass::Reset() { previousTargets.clear(); }
 
 void CanvasDrawPass::Run() {
-    EventSystem::Get().Process(std::move(previousTargets));
-    std::vector<Canvas*> order = Canvas::all(); // after the events, which may add or remove canvases
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    EventSystem::Get().Process(previousTargets);
+    static std::vector<Canvas*> order;
+    order.assign(Canvas::all().begin(), Canvas::all().end()); // after the events, which may add or remove canvases
+    // A stable insertion sort: few canvases, and no scratch buffer as std::stable_sort would take.
+    for (std::size_t i = 1; i < order.size(); ++i)
+        for (std::size_t j = i; j > 0 && order[j - 1]->sortingOrder > order[j]->sortingOrder; --j) std::swap(order[j - 1], order[j]);
     CanvasDrawPass pass;
+    pass.targets_ = std::move(previousTargets); // the older buffer, reused
+    pass.targets_.clear();
     pass.drawList_ = ImGui::GetBackgroundDrawList();
     for (Canvas* canvas : order) {
         if (!canvas->isActiveAndEnabled()) continue; // an event handler may have switched it off
@@ -45,21 +49,28 @@ void CanvasDrawPass::AddRaycastTarget(GameObject& object, const UIRect& rect) {
 void CanvasDrawPass::Walk(GameObject& go, WalkState st, const Canvas& canvas, bool isRoot) {
     if (!go.activeInHierarchy()) return;
     if (!isRoot && go.GetComponent<Canvas>()) return; // a nested canvas draws itself
-    for (const CanvasGroup* g : go.GetComponents<CanvasGroup>()) {
-        if (!g->enabled()) continue;
-        st.alpha *= g->alpha;
-        st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts;
+    // One pass over the components, no lists: this runs for every interface object every frame.
+    const RectTransform* rt = nullptr;
+    for (const auto& c : go.components()) {
+        if (c->destroyed() || !c->enabled()) continue;
+        if (const auto* g = dynamic_cast<const CanvasGroup*>(c.get())) {
+            st.alpha *= g->alpha;
+            st.blocksRaycasts = st.blocksRaycasts && g->blocksRaycasts;
+        } else if (auto* anchor = dynamic_cast<WorldAnchor*>(c.get())) {
+            if (!anchor->Apply(canvas)) return; // behind the camera or no camera
+        } else if (!rt) {
+            rt = dynamic_cast<const RectTransform*>(c.get());
+        }
     }
-    if (WorldAnchor* anchor = go.GetComponent<WorldAnchor>(); anchor && anchor->enabled())
-        if (!anchor->Apply(canvas)) return; // behind the camera or no camera
     UIRect rect = st.parentRect;
-    if (!isRoot)
-        if (const RectTransform* rt = go.GetComponent<RectTransform>()) rect = rt->Resolve(st.parentRect);
+    if (!isRoot && rt) rect = rt->Resolve(st.parentRect);
     DrawContext ctx{drawList_, rect.Scaled(scale_), st.clip, st.alpha, scale_, this};
 
     bool clipsChildren = false;
-    for (Widget* w : go.GetComponents<Widget>()) {
-        if (!w->enabled()) continue;
+    for (const auto& c : go.components()) {
+        if (c->destroyed() || !c->enabled()) continue;
+        auto* w = dynamic_cast<Widget*>(c.get());
+        if (!w) continue;
         w->Render(ctx);
         if (w->raycastTarget && st.blocksRaycasts) AddRaycastTarget(go, ctx.rect.Intersect(st.clip));
         clipsChildren = clipsChildren || w->clipsChildren();
@@ -69,8 +80,9 @@ void CanvasDrawPass::Walk(GameObject& go, WalkState st, const Canvas& canvas, bo
         st.clip = st.clip.Intersect(ctx.rect);
         drawList_->PushClipRect({st.clip.position.x, st.clip.position.y}, {st.clip.max().x, st.clip.max().y}, true);
     }
-    const std::vector<Transform*> children = go.transform().children();
-    for (Transform* child : children) Walk(child->gameObject(), st, canvas, false);
+    // Drawing changes no hierarchy, so the children can be walked in place.
+    const auto& children = go.transform().children();
+    for (std::size_t i = 0; i < children.size(); ++i) Walk(children[i]->gameObject(), st, canvas, false);
     if (clipsChildren) drawList_->PopClipRect();
 }
 

@@ -59,8 +59,8 @@ void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (auto* h = HandlerOn<ISelectHandler>(object)) h->OnSelect();
 }
 
-void EventSystem::Process(std::vector<RaycastTarget> targets) {
-    targets_ = std::move(targets);
+void EventSystem::Process(std::vector<RaycastTarget>& targets) {
+    targets_.swap(targets);
     const int touches = Input::touchCount();
     // SDL also reports touches as mouse events; while fingers are down the mouse is theirs.
     if (touches > 0) mouseSuppressed_ = true;

@@ -28,8 +28,9 @@ public:
     float dragThreshold = 10.0f; // pixels a press must move before it becomes a drag
 
     // Runs once per interface frame with the targets of the previous frame, in drawing order
-    // (the last one is on top).
-    void Process(std::vector<RaycastTarget> targets);
+    // (the last one is on top). Takes them by swapping: `targets` comes back with the older list,
+    // so the two buffers are reused frame after frame.
+    void Process(std::vector<RaycastTarget>& targets);
 
     GameObject* Raycast(glm::vec2 position) const;
     bool IsPointerOverGameObject(int pointerId = -1) const;

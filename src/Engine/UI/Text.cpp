@@ -5,7 +5,6 @@
 #include <imgui.h>
 
 #include <string_view>
-#include <vector>
 
 namespace Engine {
 
@@ -14,6 +13,31 @@ glm::vec2 Text::AlignmentFractions(TextAnchor anchor) {
     return {static_cast<float>(i % 3) * 0.5f, static_cast<float>(i / 3) * 0.5f};
 }
 
+namespace {
+
+// Calls `fn` with each line: split at '\n' and, with a wrap width, where the words no longer fit.
+template <class Fn>
+void ForEachLine(ImFont* font, float fontScale, float wrapWidth, std::string_view text, Fn&& fn) {
+    while (true) {
+        const std::size_t nl = text.find('\n');
+        std::string_view line = text.substr(0, nl);
+        while (wrapWidth > 0.0f && !line.empty()) {
+            const char* end = font->CalcWordWrapPositionA(fontScale, line.data(), line.data() + line.size(), wrapWidth);
+            if (end == line.data()) ++end; // a glyph wider than the box still takes a line
+            if (end >= line.data() + line.size()) break;
+            fn(line.substr(0, static_cast<std::size_t>(end - line.data())));
+            line.remove_prefix(static_cast<std::size_t>(end - line.data()));
+            while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
+        }
+        fn(line);
+        if (nl == std::string_view::npos) return;
+        text.remove_prefix(nl + 1);
+    }
+}
+
+} // namespace
+
+// Two passes over the lines (count, then draw), so a frame's texts allocate nothing.
 void Text::OnDraw(const DrawContext& ctx) {
     if (text.empty()) return;
     const float px = fontSize * ctx.scale;
@@ -21,32 +45,16 @@ void Text::OnDraw(const DrawContext& ctx) {
     if (!font || px <= 0.5f) return;
     const float fontScale = px / font->FontSize;
     const float wrapWidth = wrap ? ctx.rect.width() : 0.0f;
-
-    std::vector<std::string_view> lines;
-    std::string_view rest(text);
-    while (true) {
-        const std::size_t nl = rest.find('\n');
-        std::string_view line = rest.substr(0, nl);
-        while (wrap && !line.empty()) {
-            const char* end = font->CalcWordWrapPositionA(fontScale, line.data(), line.data() + line.size(), wrapWidth);
-            if (end == line.data()) ++end; // a glyph wider than the box still takes a line
-            if (end >= line.data() + line.size()) break;
-            lines.push_back(line.substr(0, static_cast<std::size_t>(end - line.data())));
-            line.remove_prefix(static_cast<std::size_t>(end - line.data()));
-            while (!line.empty() && line.front() == ' ') line.remove_prefix(1);
-        }
-        lines.push_back(line);
-        if (nl == std::string_view::npos) break;
-        rest.remove_prefix(nl + 1);
-    }
+    int lineCount = 0;
+    ForEachLine(font, fontScale, wrapWidth, text, [&](std::string_view) { ++lineCount; });
 
     const glm::vec2 align = AlignmentFractions(alignment);
     const float lineHeight = px;
-    float y = ctx.rect.position.y + (ctx.rect.height() - lineHeight * static_cast<float>(lines.size())) * align.y;
+    float y = ctx.rect.position.y + (ctx.rect.height() - lineHeight * static_cast<float>(lineCount)) * align.y;
     const unsigned colour = PackColor(color, ctx.alpha);
     const unsigned shadow = PackColor(shadowColor, ctx.alpha);
     const ImVec4 clip(ctx.clip.position.x, ctx.clip.position.y, ctx.clip.max().x, ctx.clip.max().y);
-    for (std::string_view line : lines) {
+    ForEachLine(font, fontScale, wrapWidth, text, [&](std::string_view line) {
         const char* b = line.data();
         const char* e = b + line.size();
         const float w = font->CalcTextSizeA(px, FLT_MAX, 0.0f, b, e).x;
@@ -56,7 +64,7 @@ void Text::OnDraw(const DrawContext& ctx) {
                                   0.0f, &clip);
         ctx.drawList->AddText(font, px, {x, y}, colour, b, e, 0.0f, &clip);
         y += lineHeight;
-    }
+    });
 }
 
 } // namespace Engine
