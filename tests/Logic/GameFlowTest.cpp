@@ -10,7 +10,11 @@
 #include "Logic/StartMenuLogic.h"
 #include "Logic/StartMenuState.h"
 #include "Managers/MainManager.h"
+#include "Characters/SplineRacer.h"
+#include "LevelModules/LevelContents/Crystal.h"
+#include "LevelModules/TrackContentDetector.h"
 #include "Logic/MenuNotice.h"
+#include "UI/Modules/SplineCarModules/ControlUI.h"
 #include "SoundUtils/FmodManager.h"
 #include "Support/LogCapture.h"
 #include "Support/RunKorvane.h"
@@ -242,4 +246,30 @@ TEST_F(GameFlow, TheLevelCreatesItsInterfaceForTheCarAndTheChaseCameraTakesOver)
     auto* camera = module->Cam();
     ASSERT_NE(camera, nullptr); // the level's own camera renders the module's
     EXPECT_LT(glm::distance(camera->transform().position(), module->transform().position()), 20.0f);
+}
+
+TEST_F(GameFlow, CollectedCrystalsAreDetectedJustAfterTheirBeats) {
+    UI::Modules::SplineCarModules::ControlUI::SetAutoplay(true);
+    ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
+    auto choice = Choice();
+    choice.track = Logic::TrackFromFile(std::string(KORVANE_BUILD_ASSETS_DIR) + "/music/neon-drift.ogg");
+    Logic::StartChosenLevel(*ConnectedMenu(), choice);
+    ASSERT_TRUE(RunUntil([] { return LevelLogic() && LevelLogic()->Character(); }));
+    auto* logic = LevelLogic();
+    auto* detector = logic->Character()->ContentDetector();
+    ASSERT_NE(detector, nullptr);
+    std::vector<double> lags;
+    detector->OnDetectEvent.Subscribe([&](LevelModules::LevelContents::LevelContentObj& obj) {
+        if (dynamic_cast<LevelModules::LevelContents::Crystal*>(&obj))
+            lags.push_back(logic->AudioPlayerObj()->Time_sec() - obj.beatTime_sec);
+    });
+    RunUntil([&] { return logic->Judge()->IsOutro(); }, 60 * 200);
+    UI::Modules::SplineCarModules::ControlUI::SetAutoplay(false);
+    ASSERT_GT(lags.size(), 50u);
+    std::sort(lags.begin(), lags.end());
+    std::printf("crystal detection after its beat over %zu crystals: min %.3f s, median %.3f s, p95 %.3f s, max %.3f s\n",
+                lags.size(), lags.front(), lags[lags.size() / 2], lags[lags.size() * 95 / 100], lags.back());
+    // The car touches a crystal's trigger a little before its centre, hence slightly early detections.
+    EXPECT_GE(lags.front(), -0.1);
+    EXPECT_LE(lags.back(), 0.25);
 }

@@ -5,7 +5,10 @@
 #include "Engine/Render/CameraBrain.h"
 #include "Engine/Core/SceneManager.h"
 #include "Engine/Core/Templates.h"
+#include "Content/Templates/ContentTemplates.h"
+#include "Content/Templates/VegaSceneryTemplates.h"
 #include "Content/TrackBuilderSettings.h"
+#include "LevelModules/VegaContentCreator.h"
 #include "CoordinatesAnchor/CoordsObserverCamFollower.h"
 #include "CoordinatesAnchor/CoordsTr.h"
 #include "LevelModules/FreeSplineBuilder.h"
@@ -55,6 +58,13 @@ void RegisterVegaLevel() {
         fabric.modulePrefab = {kLevelInterfaceTemplate};
         logic._uiFabric = &fabric;
         logic._coordsObserverTr = &observerTr;
+        auto& generator = Engine::GameObject::Create("ContentGenerator").AddComponent<LevelModules::VegaContentCreator>();
+        generator.pointsCreator = &builder;
+        generator._levelLogic = &logic;
+        generator._spectrumFlow = &spectrum;
+        SetRaceContent(generator);
+        SetVegaScenery(generator);
+        logic._contentGenerator = &generator;
         auto creators = std::array{&logic.trackSegmentCreatorCenter, &logic.trackSegmentCreatorLine0,
                                    &logic.trackSegmentCreatorLine1,  &logic.trackSegmentCreatorLine2,
                                    &logic.trackSegmentCreatorLine3,  &logic.trackSegmentCreatorB0,
