@@ -1,0 +1,113 @@
+// A whole Vega race without rendering: the per-frame time of everything but drawing (level logic,
+// car, detector, judge, content, interface logic) on the densest demo track, and the wall time of
+// the race. Each demo track is raced by the autoplay, as `korvane --no-render --autoplay` does.
+#include "Content/Content.h"
+#include "Content/Themes.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/SceneManager.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Core/World.h"
+#include "Engine/Storage/DataFolders.h"
+#include "Logic/LevelChoice.h"
+#include "Logic/MusicalLevelLogic.h"
+#include "Logic/StartMenuLogic.h"
+#include "Logic/StartMenuState.h"
+#include "UI/Modules/SplineCarModules/ControlUI.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+using namespace Korvane;
+using Clock = std::chrono::steady_clock;
+constexpr double kFrame = 1.0 / 60.0;
+
+struct RaceTimes {
+    double setupMs = 0, raceMs = 0, gameSeconds = 0;
+    std::vector<double> frameUs;
+    std::size_t crystals = 0;
+};
+
+RaceTimes Race(const std::string& track) {
+    RaceTimes times;
+    auto& world = Engine::World::Get();
+    world.Reset();
+    Engine::Time::Reset();
+    Engine::SceneManager::LoadScene(Content::kMainSceneName);
+    auto run = [&](auto done) {
+        for (int i = 0; i < 60 * 600 && !done(); ++i) world.Frame(kFrame);
+    };
+    run([] {
+        auto* logic = Engine::FindObjectOfType<Logic::StartMenuLogic>();
+        return logic && logic->state;
+    });
+    auto start = Clock::now();
+    Logic::StartChosenLevel(*Engine::FindObjectOfType<Logic::StartMenuLogic>(),
+                            {{Content::kDefaultCarTemplate}, {"LevelState_Vega"}, Logic::TrackFromFile(track),
+                             Content::ModeFromName("Standard").value()});
+    Logic::MusicalLevelLogic* level = nullptr;
+    run([&] { return (level = Engine::FindObjectOfType<Logic::MusicalLevelLogic>()) && level->Character(); });
+    times.setupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    times.crystals = level->Judge()->MaxCrystalsCount();
+    const double raceStart = Engine::Time::time();
+    start = Clock::now();
+    while (!level->Judge()->IsOutro() && Engine::Time::time() - raceStart < 600) {
+        auto f0 = Clock::now();
+        world.Frame(kFrame);
+        times.frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
+    }
+    times.raceMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    times.gameSeconds = Engine::Time::time() - raceStart;
+    world.Reset();
+    return times;
+}
+
+std::vector<std::string> DemoTracks() {
+    std::vector<std::string> tracks;
+    for (auto& e : std::filesystem::directory_iterator(Engine::DataFolders::Assets() / "music"))
+        tracks.push_back(e.path().string());
+    std::sort(tracks.begin(), tracks.end());
+    return tracks;
+}
+
+void BM_VegaRace(benchmark::State& state, std::string track) {
+    RaceTimes t;
+    for (auto _ : state) t = Race(track);
+    std::vector<double> f = t.frameUs;
+    std::sort(f.begin(), f.end());
+    double sum = 0;
+    for (double v : f) sum += v;
+    state.counters["crystals"] = static_cast<double>(t.crystals);
+    state.counters["setup_ms"] = t.setupMs;
+    state.counters["race_wall_ms"] = t.raceMs;
+    state.counters["race_game_s"] = t.gameSeconds;
+    state.counters["frame_mean_us"] = f.empty() ? 0 : sum / static_cast<double>(f.size());
+    state.counters["frame_p50_us"] = f.empty() ? 0 : f[f.size() / 2];
+    state.counters["frame_p99_us"] = f.empty() ? 0 : f[f.size() * 99 / 100];
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    char home[] = "/tmp/korvane-bench-XXXXXX";
+    setenv("KORVANE_HOME", mkdtemp(home), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Engine::Log::SetEcho(false);
+    Content::RegisterAll();
+    UI::Modules::SplineCarModules::ControlUI::SetAutoplay(true);
+    for (const auto& track : DemoTracks())
+        benchmark::RegisterBenchmark(("VegaRace/" + std::filesystem::path(track).filename().string()).c_str(), BM_VegaRace,
+                                     track)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    std::filesystem::remove_all(home);
+    return 0;
+}
