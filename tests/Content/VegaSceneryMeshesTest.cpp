@@ -68,7 +68,7 @@ TEST_P(ObeliskSolidTest, ClosedOutwardFacingSolidWithAGlowingLineOnEveryEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Variants, ObeliskSolidTest,
-                         ::testing::Values(SolidCase{0, 16, {12.0208f, 110, 12.0208f}},
-                                           SolidCase{1, 30, {14, 100, 12.1244f}}));
+                         ::testing::Values(SolidCase{0, 16, {18.0312f, 165, 18.0312f}},
+                                           SolidCase{1, 30, {21, 150, 18.1865f}}));
 
 } // namespace

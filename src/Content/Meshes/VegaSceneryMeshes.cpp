@@ -20,7 +20,8 @@ constexpr int kRingPoints = 160;
 constexpr int kDashCount = 28;
 constexpr float kDashFill = 0.45f; // share of each dash's sector that glows
 constexpr float kDashWidth = 0.8f;
-constexpr float kEdgeWidth = 1.2f;
+constexpr float kEdgeWidth = 1.8f;
+constexpr float kObeliskScale = 1.5f; // towering over the road from a few hundred units away
 
 glm::vec3 OnCircle(float radius, float angle) { return {radius * std::cos(angle), radius * std::sin(angle), 0.0f}; }
 
@@ -130,7 +131,9 @@ MeshUtils::MeshData_f VegaSceneryMeshes::ArcDashes() {
 }
 
 VegaSceneryMeshes::Obelisk VegaSceneryMeshes::MakeObelisk(int variant) {
-    return Build(variant == 0 ? SquareObelisk() : HexCrystal());
+    Solid solid = variant == 0 ? SquareObelisk() : HexCrystal();
+    for (glm::vec3& c : solid.corners) c *= kObeliskScale;
+    return Build(solid);
 }
 
 } // namespace Korvane::Content

@@ -109,8 +109,8 @@ void SetVegaScenery(LevelModules::VegaContentCreator& creator) {
     creator.obelisk0_prefab = {kVegaObelisk0Template};
     creator.obelisk1_prefab = {kVegaObelisk1Template};
     // Wide and shallow: most draws land well to the sides of the road, few above or below it.
-    creator.obeliskVolume = {420, 140, 300};
-    creator.obeliskMinDistance = 160;
+    creator.obeliskVolume = {380, 70, 300};
+    creator.obeliskMinDistance = 150;
 }
 
 } // namespace Korvane::Content
