@@ -5,6 +5,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshFilter.h"
 #include "LevelModules/ITrackMeshCreator.h"
 #include "LevelModules/TrackSegment.h"
@@ -15,6 +16,30 @@
 
 namespace Korvane::LevelModules {
 using Constants::PrefsConstants;
+namespace {
+
+// A segment mesh is `rows` rows of the same number of profile points. A coarser level joins every
+// `step`-th row (and the last) with the sweep's own triangle pattern.
+void AddRowLods(Engine::Mesh& mesh, int rows, std::span<const int> steps) {
+    if (rows < 2 || mesh.vertexCount() % rows != 0) return;
+    const int c = mesh.vertexCount() / rows;
+    std::vector<int> triangles;
+    for (std::size_t level = 0; level < steps.size(); ++level) {
+        const int step = std::max(1, steps[level]);
+        triangles.clear();
+        for (int a = 0; a < rows - 1;) {
+            const int b = std::min(a + step, rows - 1);
+            for (int k = 0; k + 1 < c; ++k) {
+                const int f = a * c + k, g = b * c + k;
+                triangles.insert(triangles.end(), {f, g, g + 1, f, g + 1, f + 1});
+            }
+            a = b;
+        }
+        mesh.SetLodTriangles(static_cast<int>(level) + 1, triangles);
+    }
+}
+
+} // namespace
 
 TrackSegmentCreator::TrackSegmentCreator() : actionTimeline_(std::make_unique<ActionTimelines::ActionTimeline>()) {}
 TrackSegmentCreator::~TrackSegmentCreator() = default;
@@ -76,6 +101,7 @@ TrackSegment* TrackSegmentCreator::CreateSegment(std::span<const Vector3d> point
     coordsTr->SetPosInCoords(points[startIndex]);
     std::shared_ptr<Engine::Mesh> mesh =
         meshCreator.CreateMesh(points, normals, tangents, startIndex, endIndex, true, true);
+    AddRowLods(*mesh, endIndex - startIndex + 1, lodRowSteps);
     if (Engine::MeshFilter* mf = segment->mf.get()) mf->mesh = std::move(mesh);
     OnSegmentCreated.Invoke(*segment, points[startIndex], points[endIndex]);
     return segment;

@@ -38,6 +38,9 @@ public:
     Engine::TemplateRef prefab_high, prefab_medium, prefab_low, prefab_minimal;
     int maxPointsPerSegment = 0; // must be positive
     float delta_sec = 15.0f;
+    // Coarser levels of detail added to each segment's mesh: level i + 1 keeps every
+    // lodRowSteps[i]-th row of samples (and the last). The templates' renderers say from how far.
+    std::vector<int> lodRowSteps;
 
     // Schedules every segment of the track. The arrays are kept for the segments made later; the
     // mesh creator must outlive the schedule (it sits on a child of this object). Throws

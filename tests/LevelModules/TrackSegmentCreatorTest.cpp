@@ -188,4 +188,16 @@ TEST_F(TrackSegmentCreatorTest, RefusesWhatCannotWork) {
     EXPECT_TRUE(Segments().empty());
 }
 
+TEST_F(TrackSegmentCreatorTest, CoarserLevelsJoinEveryStepOfRowsAndTheLast) {
+    creator->lodRowSteps = {4};
+    Schedule(11, 10, 10.0f); // one segment of 11 rows, then a single-row one
+    ASSERT_TRUE(creator->ActionTimelineObj().TryInvokeNext(100.0f));
+    const Engine::Mesh& mesh = *Segments().front()->mf->mesh;
+    ASSERT_EQ(mesh.lodCount(), 2);
+    // Rows 0, 4, 8 and 10 of a two-point profile: three quads.
+    const std::vector<int> expected = {0, 8, 9, 0, 9, 1, 8, 16, 17, 8, 17, 9, 16, 20, 21, 16, 21, 17};
+    EXPECT_EQ(mesh.LodTriangles(1), expected);
+    EXPECT_EQ(mesh.triangles().size(), 10u * 6) << "the full mesh is as the mesh creator made it";
+}
+
 } // namespace

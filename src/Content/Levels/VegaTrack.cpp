@@ -33,10 +33,10 @@ struct Strip {
     MaterialFor material;
 };
 
-// A rail: a small ridge, so it reads from above and from the side.
+// A rail: a flat glowing ribbon facing up, brightest along its middle.
 Strip Rail(const char* name, float x, float y, MaterialFor material) {
-    constexpr float w = 0.35f;
-    return {name, {{x - w, y}, {x, y + w}, {x + w, y}}, {0, 0.5f, 1}, std::move(material)};
+    constexpr float w = 0.45f;
+    return {name, {{x - w, y}, {x + w, y}}, {0, 1}, std::move(material)};
 }
 
 const std::vector<Strip>& Strips() {
@@ -52,13 +52,22 @@ const std::vector<Strip>& Strips() {
         Rail("Line3", 26.0f, 2.2f, [](bool) { return VegaMaterials::RailMagenta(); }),
         {"B0", {{-52.0f, -3.0f}, {-30.0f, -2.0f}}, {0.0f, 1.0f}, VegaMaterials::Wing},
         {"B1", {{30.0f, -2.0f}, {52.0f, -3.0f}}, {0.0f, 1.0f}, VegaMaterials::Wing},
-        {"Background", {{-700.0f, -45.0f}, {700.0f, -45.0f}}, {0.0f, 1.0f}, VegaMaterials::Floor},
+        // The far floor, cut into narrower pieces towards the middle: a piece far off the screen's
+        // sides is dropped whole instead of being clipped.
+        {"Background",
+         {{-600.0f, -45.0f}, {-240.0f, -45.0f}, {-80.0f, -45.0f}, {80.0f, -45.0f}, {240.0f, -45.0f}, {600.0f, -45.0f}},
+         {0.0f, 0.3f, 0.4333f, 0.5667f, 0.7f, 1.0f},
+         VegaMaterials::Floor},
     };
     return strips;
 }
 
 constexpr const char* kQualities[] = {"High", "Medium", "Low", "Minimal"};
 constexpr int kPointsPerSegment = 128; // two seconds of dense samples: few, long segments keep draw calls low
+// Far segments are drawn with every 4th, then every 12th row: rows a pixel apart cost the
+// rasteriser's setup without showing anything.
+const std::vector<int> kLodRowSteps = {4, 12};
+const std::vector<float> kLodDistances = {120.0f, 500.0f};
 
 std::string TemplateName(const Strip& strip, const char* quality) {
     return std::string("Vega_Seg_") + strip.name + "_" + quality;
@@ -76,6 +85,7 @@ void RegisterVegaSegmentTemplates() {
                 segment.mf = &root.AddComponent<Engine::MeshFilter>();
                 auto& renderer = root.AddComponent<Engine::MeshRenderer>();
                 renderer.SetSharedMaterial(material);
+                renderer.lodDistances = kLodDistances;
                 segment.mr = &renderer;
                 segment.coordsGoComponent = &root.AddComponent<CoordinatesAnchor::CoordsTr>();
             });
@@ -96,6 +106,7 @@ VegaTrackStrips BuildVegaTrack() {
         creator.prefab_low = {TemplateName(strip, "Low")};
         creator.prefab_minimal = {TemplateName(strip, "Minimal")};
         creator.maxPointsPerSegment = kPointsPerSegment;
+        creator.lodRowSteps = kLodRowSteps;
 
         auto& profile = Engine::GameObject::Create(std::string("TrackMeshCreator") + strip.name);
         profile.transform().SetParent(&go.transform(), false);
@@ -129,6 +140,7 @@ Engine::Camera& BuildVegaLook() {
     bloom.intensity = 2.0f; // the high bloom setting
     bloom.threshold = 1.0f;
     bloom.fullResolution = false;
+    bloom.iterations = 4;
     auto& blur = go.AddComponent<GaussianBlur>();
     blur.shader = Engine::Shader::Find("gaussian_blur");
     blur.opShader = Engine::Shader::Find("gaussian_blur_composite");

@@ -41,9 +41,10 @@ MaterialPtr VegaMaterials::Road(bool plain) {
     return Cached(plain ? "Vega_Road_Plain" : "Vega_Road", [plain] {
         auto m = Track("Vega_Road");
         m->SetColor("_Color", {0.035f, 0.03f, 0.08f, 1});
-        m->SetColor("_EdgeColor", {0.9f, 3.2f, 3.8f, 1});
+        m->SetColor("_EdgeColor", {1.1f, 2.9f, 3.5f, 1}); // white-cyan: the brightest line of the scene
         m->SetColor("_GridColor", {0.05f, 0.22f, 0.42f, 1});
-        m->SetFloat("_EdgeWidth", 0.035f);
+        m->SetFloat("_EdgeWidth", 0.045f); // the outer slope and the rim
+
         m->SetFloat("_GridLinesU", 8);
         m->SetFloat("_GridLinesV", 24);
         m->SetFloat("_Glossiness", 0.7f);
@@ -53,7 +54,7 @@ MaterialPtr VegaMaterials::Road(bool plain) {
 }
 
 MaterialPtr VegaMaterials::RailCyan() {
-    return Cached("Vega_Rail_Cyan", [] { return Glow("Vega_Rail_Cyan", {0.3f, 2.4f, 3.2f, 1}); });
+    return Cached("Vega_Rail_Cyan", [] { return Glow("Vega_Rail_Cyan", {0.2f, 1.8f, 2.6f, 1}); });
 }
 
 MaterialPtr VegaMaterials::RailMagenta() {
@@ -82,7 +83,7 @@ MaterialPtr VegaMaterials::Floor(bool plain) {
         m->SetColor("_EdgeColor", {0, 0, 0, 1});
         m->SetColor("_GridColor", {0.5f, 0.08f, 0.65f, 1});
         m->SetFloat("_EdgeWidth", 0.0f);
-        m->SetFloat("_GridLinesU", 60);
+        m->SetFloat("_GridLinesU", 60); // every 20 units across the floor
         m->SetFloat("_GridLinesV", 12);
         m->SetFloat("_Glossiness", 0.0f);
         if (plain) DropGrid(*m);

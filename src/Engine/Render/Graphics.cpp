@@ -32,8 +32,9 @@ void BindEmptyVertexArray() {
 
 } // namespace
 
-void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material, int pass) {
-    if (mesh.triangles().empty()) return;
+void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material, int pass, int lod) {
+    const std::size_t indices = mesh.LodTriangles(lod).size();
+    if (indices == 0) return;
     static const int objectToWorldId = PropertyToID("_ObjectToWorld");
     static const int normalMatrixId = PropertyToID("_NormalMatrix");
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(objectToWorld)));
@@ -46,9 +47,9 @@ void Graphics::DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& ma
             glUniformMatrix4fv(loc, 1, GL_FALSE, glm::value_ptr(objectToWorld));
         if (int loc = shader.Location(p, normalMatrixId); loc >= 0)
             glUniformMatrix3fv(loc, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-        mesh.Draw();
+        mesh.Draw(lod);
         ++Stats().drawCalls;
-        Stats().triangles += static_cast<long long>(mesh.triangles().size() / 3);
+        Stats().triangles += static_cast<long long>(indices / 3);
     }
 }
 

@@ -17,8 +17,9 @@ struct FrameStats {
 // Immediate drawing used by renderers and post effects.
 class Graphics {
 public:
-    // One draw of `mesh` with every pass of `material` (or only `pass` when not negative).
-    static void DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material, int pass = -1);
+    // One draw of `mesh` (its level of detail `lod`) with every pass of `material` (or only `pass`
+    // when not negative).
+    static void DrawMesh(Mesh& mesh, const glm::mat4& objectToWorld, Material& material, int pass = -1, int lod = 0);
     // A full-screen triangle into `dest` (nullptr: the screen) with `source` bound as "_MainTex".
     static void Blit(Texture* source, RenderTexture* dest, Material& material, int pass = 0);
     // Plain copy through the "blit" shader.

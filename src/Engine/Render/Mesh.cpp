@@ -24,7 +24,7 @@ Mesh::~Mesh() { ReleaseGpu(); }
 Mesh::Mesh(const Mesh& other)
     : name_(other.name_), vertices_(other.vertices_), normals_(other.normals_), uv_(other.uv_),
       colors_(other.colors_), tangents_(other.tangents_), triangles_(other.triangles_),
-      maxIndex_(other.maxIndex_), bounds_(other.bounds_), dynamic_(other.dynamic_) {}
+      lods_(other.lods_), maxIndex_(other.maxIndex_), bounds_(other.bounds_), dynamic_(other.dynamic_) {}
 
 void Mesh::SetVertices(std::span<const glm::vec3> vertices) {
     if (static_cast<int>(vertices.size()) <= maxIndex_)
@@ -38,18 +38,43 @@ void Mesh::SetUV(std::span<const glm::vec2> uv) { Assign(uv_, uv); MarkDirty(); 
 void Mesh::SetColors(std::span<const glm::vec4> colors) { Assign(colors_, colors); MarkDirty(); }
 void Mesh::SetTangents(std::span<const glm::vec4> tangents) { Assign(tangents_, tangents); MarkDirty(); }
 
-void Mesh::SetTriangles(std::span<const int> triangles) {
+namespace {
+
+// The largest index, after checking the list is whole triangles within the vertices.
+int CheckedMaxIndex(std::span<const int> triangles, int vertexCount, const std::string& name) {
     if (triangles.size() % 3 != 0)
-        throw std::invalid_argument("Mesh '" + name_ + "': triangle index count is not a multiple of 3");
+        throw std::invalid_argument("Mesh '" + name + "': triangle index count is not a multiple of 3");
     int maxIndex = -1;
     for (int i : triangles) {
-        if (i < 0 || i >= vertexCount())
-            throw std::invalid_argument("Mesh '" + name_ + "': triangle index out of range");
+        if (i < 0 || i >= vertexCount) throw std::invalid_argument("Mesh '" + name + "': triangle index out of range");
         maxIndex = std::max(maxIndex, i);
     }
+    return maxIndex;
+}
+
+} // namespace
+
+void Mesh::SetTriangles(std::span<const int> triangles) {
+    const int maxIndex = CheckedMaxIndex(triangles, vertexCount(), name_);
     Assign(triangles_, triangles);
+    lods_.clear();
     maxIndex_ = maxIndex;
     MarkDirty();
+}
+
+void Mesh::SetLodTriangles(int level, std::span<const int> triangles) {
+    if (level < 1) throw std::invalid_argument("Mesh '" + name_ + "': level 0 is the triangles themselves");
+    maxIndex_ = std::max(maxIndex_, CheckedMaxIndex(triangles, vertexCount(), name_));
+    if (static_cast<int>(lods_.size()) < level) lods_.resize(level);
+    Assign(lods_[level - 1], triangles);
+    MarkDirty();
+}
+
+int Mesh::ClampedLod(int level) const { return std::clamp(level, 0, static_cast<int>(lods_.size())); }
+
+const std::vector<int>& Mesh::LodTriangles(int level) const {
+    const int l = ClampedLod(level);
+    return l == 0 ? triangles_ : lods_[l - 1];
 }
 
 void Mesh::Clear() {
@@ -59,6 +84,7 @@ void Mesh::Clear() {
     colors_.clear();
     tangents_.clear();
     triangles_.clear();
+    lods_.clear();
     maxIndex_ = -1;
     bounds_ = {};
     MarkDirty();
@@ -138,14 +164,25 @@ void Mesh::Upload() {
     attribute(Colors, 4, colors_.data(), colors_.size(), sizeof(glm::vec4));
     attribute(Tangents, 4, tangents_.data(), tangents_.size(), sizeof(glm::vec4));
 
+    // One index buffer: the triangles, then each coarser level.
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[Indices]);
-    const std::size_t bytes = triangles_.size() * sizeof(int);
-    if (bytes > capacity_[Indices] || !dynamic_) {
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), triangles_.data(), usage);
-        capacity_[Indices] = bytes;
-    } else if (bytes > 0) {
-        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), triangles_.data());
+    lodOffsets_.assign(1, 0);
+    std::size_t bytes = triangles_.size() * sizeof(int);
+    for (const auto& lod : lods_) {
+        lodOffsets_.push_back(bytes);
+        bytes += lod.size() * sizeof(int);
     }
+    if (bytes > capacity_[Indices] || !dynamic_) {
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes), nullptr, usage);
+        capacity_[Indices] = bytes;
+    }
+    auto write = [](std::size_t offset, const std::vector<int>& indices) {
+        if (!indices.empty())
+            glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(offset),
+                            static_cast<GLsizeiptr>(indices.size() * sizeof(int)), indices.data());
+    };
+    write(0, triangles_);
+    for (std::size_t i = 0; i < lods_.size(); ++i) write(lodOffsets_[i + 1], lods_[i]);
     dirty_ = false;
 }
 
@@ -154,10 +191,13 @@ void Mesh::Bind() {
     else glBindVertexArray(vao_);
 }
 
-void Mesh::Draw() {
-    if (triangles_.empty()) return;
+void Mesh::Draw(int lod) {
+    const int level = ClampedLod(lod);
+    const std::vector<int>& indices = LodTriangles(level);
+    if (indices.empty()) return;
     Bind();
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(triangles_.size()), GL_UNSIGNED_INT, nullptr);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(lodOffsets_[level]));
 }
 
 } // namespace Engine

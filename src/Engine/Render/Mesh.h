@@ -33,6 +33,12 @@ public:
     // Three indices per triangle; throws std::invalid_argument for a count not divisible by three or
     // an index outside the vertices.
     void SetTriangles(std::span<const int> triangles);
+    // Coarser triangle lists over the same vertices, drawn from afar (level 1, 2, ...; level 0 is
+    // the triangles). Same checks as SetTriangles; setting the triangles drops the levels.
+    void SetLodTriangles(int level, std::span<const int> triangles);
+    int lodCount() const { return 1 + static_cast<int>(lods_.size()); }
+    // The triangles of `level`, clamped to the levels there are.
+    const std::vector<int>& LodTriangles(int level) const;
     void Clear(); // every array and the bounds
 
     const std::vector<glm::vec3>& vertices() const { return vertices_; }
@@ -57,11 +63,12 @@ public:
 
     // GPU side: uploads what changed and binds the vertex array. Needs a live context.
     void Bind();
-    void Draw(); // Bind, then one indexed draw of every triangle
+    void Draw(int lod = 0); // Bind, then one indexed draw of the level's triangles
     void ReleaseGpu();
 
 private:
     void MarkDirty() { dirty_ = true; }
+    int ClampedLod(int level) const;
     void Upload();
 
     std::string name_;
@@ -71,6 +78,8 @@ private:
     std::vector<glm::vec4> colors_;
     std::vector<glm::vec4> tangents_;
     std::vector<int> triangles_;
+    std::vector<std::vector<int>> lods_;
+    std::vector<std::size_t> lodOffsets_; // in the index buffer, bytes; one per level
     int maxIndex_ = -1;
     Bounds bounds_;
     bool dynamic_ = false;

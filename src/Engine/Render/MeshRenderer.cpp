@@ -15,10 +15,17 @@ bool MeshRenderer::GetWorldBounds(Bounds& out) {
     return true;
 }
 
-void MeshRenderer::Draw(const RenderView&) {
+void MeshRenderer::Draw(const RenderView& view) {
     MeshFilter* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->mesh || !sharedMaterial()) return;
-    Graphics::DrawMesh(*filter->mesh, transform().localToWorldMatrix(), *sharedMaterial());
+    const glm::mat4& m = transform().localToWorldMatrix();
+    int lod = 0;
+    if (!lodDistances.empty()) {
+        const Bounds b = filter->mesh->bounds().Transformed(m);
+        const float d = glm::distance(glm::clamp(view.position, b.min, b.max), view.position);
+        while (lod < static_cast<int>(lodDistances.size()) && d >= lodDistances[lod]) ++lod;
+    }
+    Graphics::DrawMesh(*filter->mesh, m, *sharedMaterial(), -1, lod);
 }
 
 } // namespace Engine

@@ -80,10 +80,13 @@ void DrawRenderers(const Camera& camera, const RenderView& view) {
     static std::vector<DrawItem> items; // kept between frames: no allocation once warm
     items.clear();
     const Frustum frustum(view.viewProjection);
+    // Past the fog's end everything is the fog colour, the sky's horizon: nothing there needs drawing.
+    const float farthest = RenderSettings::fog ? RenderSettings::fogEndDistance : camera.farClipPlane;
     for (Renderer* r : Renderer::all()) {
         if (!r->isActiveAndEnabled() || !((camera.cullingMask >> (r->gameObject().layer() & 31)) & 1u)) continue;
         Bounds b;
         if (!r->GetWorldBounds(b) || !frustum.Intersects(b)) continue;
+        if (glm::distance(glm::clamp(view.position, b.min, b.max), view.position) > farthest) continue;
         const Material& m = *r->sharedMaterial();
         items.push_back({r, m.state.renderQueue, m.id(), glm::distance(b.center(), view.position)});
     }

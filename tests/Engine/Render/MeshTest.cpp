@@ -58,4 +58,21 @@ TEST(MeshTest, BoundsCarriedByARotationStayAroundTheBox) {
     EXPECT_NEAR(b.min.y, -1.0f, 1e-5f);
 }
 
+TEST(MeshLodTest, CoarserLevelsShareTheVerticesAndClampToWhatThereIs) {
+    Engine::Mesh m = TwoTrianglesSharingAnEdge();
+    EXPECT_EQ(m.lodCount(), 1);
+    const std::vector<int> coarse = {0, 1, 2};
+    m.SetLodTriangles(1, coarse);
+    EXPECT_EQ(m.lodCount(), 2);
+    EXPECT_EQ(m.LodTriangles(1), coarse);
+    EXPECT_EQ(m.LodTriangles(5), coarse) << "a level past the last draws the last";
+    EXPECT_EQ(m.LodTriangles(0).size(), 6u);
+    const std::vector<int> bad = {0, 1, 9};
+    EXPECT_THROW(m.SetLodTriangles(1, bad), std::invalid_argument);
+    EXPECT_THROW(m.SetLodTriangles(0, coarse), std::invalid_argument);
+    const std::vector<int> t = {0, 1, 2};
+    m.SetTriangles(t);
+    EXPECT_EQ(m.lodCount(), 1) << "new triangles drop the old levels";
+}
+
 } // namespace

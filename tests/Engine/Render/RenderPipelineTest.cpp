@@ -64,11 +64,16 @@ TEST_F(RenderPipelineTest, FogSwallowsTheFarWorld) {
     Engine::RenderSettings::fogColor = {0, 0, 1, 1};
     Engine::RenderSettings::fogStartDistance = 1;
     Engine::RenderSettings::fogEndDistance = 50;
-    MakeSquare({0, 0, 60}, {1, 0, 0, 1}).gameObject().transform().SetLocalScale(glm::vec3(20));
+    MakeSquare({0, 0, 45}, {1, 0, 0, 1}).gameObject().transform().SetLocalScale(glm::vec3(20));
     Engine::RenderPipeline::RenderFrame();
     const auto c = Pixel(*cam.targetTexture, 16, 16);
-    EXPECT_EQ(c[0], 0);
-    EXPECT_EQ(c[2], 255);
+    EXPECT_LT(c[0], 20) << "almost all fog";
+    EXPECT_GT(c[2], 230);
+    EXPECT_EQ(Engine::Graphics::stats().drawCalls, 1);
+    // Past the fog's end there is nothing left to see: not drawn at all.
+    MakeSquare({0, 0, 60}, {1, 0, 0, 1}).gameObject().transform().SetLocalScale(glm::vec3(20));
+    Engine::RenderPipeline::RenderFrame();
+    EXPECT_EQ(Engine::Graphics::stats().drawCalls, 1);
 }
 
 TEST_F(RenderPipelineTest, BloomSpreadsBrightLightIntoItsSurroundings) {
@@ -101,6 +106,22 @@ TEST_F(RenderPipelineTest, ALineIsARibbonFacingTheCamera) {
     EXPECT_EQ(Pixel(*cam.targetTexture, 16, 16)[0], 255);
     EXPECT_EQ(Pixel(*cam.targetTexture, 4, 16)[0], 255);
     EXPECT_EQ(Pixel(*cam.targetTexture, 16, 24)[0], 0) << "thin: nothing above it";
+}
+
+TEST_F(RenderPipelineTest, ARendererDrawsTheCoarserLevelFromItsDistanceOn) {
+    Engine::Camera& cam = MakeCamera();
+    auto& square = MakeSquare({0, 0, 5}, {0, 1, 0, 1});
+    auto& mesh = *square.GetComponent<Engine::MeshFilter>()->mesh;
+    const std::vector<int> half = {0, 1, 2}; // only the left-upper half
+    mesh.SetLodTriangles(1, half);
+    square.lodDistances = {4.0f};
+    Engine::RenderPipeline::RenderFrame();
+    EXPECT_EQ(Engine::Graphics::stats().triangles, 1);
+    EXPECT_EQ(Pixel(*cam.targetTexture, 20, 20)[1], 0) << "the lower-right half is not in the coarse level";
+    EXPECT_EQ(Pixel(*cam.targetTexture, 12, 12)[1], 255);
+    square.lodDistances = {6.0f};
+    Engine::RenderPipeline::RenderFrame();
+    EXPECT_EQ(Engine::Graphics::stats().triangles, 2);
 }
 
 } // namespace
