@@ -8,6 +8,7 @@
 #include "Content/Templates/ContentTemplates.h"
 #include "Content/Templates/VegaSceneryTemplates.h"
 #include "Content/TrackBuilderSettings.h"
+#include "Effects/AudioPlayerVolume.h"
 #include "LevelModules/VegaContentCreator.h"
 #include "CoordinatesAnchor/CoordsObserverCamFollower.h"
 #include "CoordinatesAnchor/CoordsTr.h"
@@ -45,6 +46,8 @@ void RegisterVegaLevel() {
         follower.SetCoordsTrObj(&observerTr);
         follower.SetTarget(&camera);
         auto& player = Engine::GameObject::Create("AudioPlayer").AddComponent<SoundUtils::AudioPlayer>();
+        // The judge dips the music on a pillar hit through this follower.
+        player.gameObject().AddComponent<Effects::AudioPlayerVolume>()._audioPlayerMonoBeh = &player;
         auto& spectrum = Engine::GameObject::Create("SpectrumFlow").AddComponent<SoundUtils::SpectrumFlow>();
         spectrum.player = &player;
         auto& logic = Engine::GameObject::Create("LevelLogic").AddComponent<Logic::VegaLevelLogic>();
