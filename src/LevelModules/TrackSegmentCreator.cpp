@@ -10,6 +10,8 @@
 #include "LevelModules/ITrackMeshCreator.h"
 #include "LevelModules/TrackSegment.h"
 #include "Managers/QualityManager.h"
+#include "SoundUtils/ISpectrumObserver.h"
+#include "SoundUtils/SpectrumFlow.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -103,6 +105,8 @@ TrackSegment* TrackSegmentCreator::CreateSegment(std::span<const Vector3d> point
         meshCreator.CreateMesh(points, normals, tangents, startIndex, endIndex, true, true);
     AddRowLods(*mesh, endIndex - startIndex + 1, lodRowSteps);
     if (Engine::MeshFilter* mf = segment->mf.get()) mf->mesh = std::move(mesh);
+    segment->SetSpectrumFlowComponent(spectrumFlow.get());
+    if (SoundUtils::SpectrumFlow* flow = spectrumFlow.get()) SoundUtils::ISpectrumObserver::ConnectAll(*go, *flow);
     OnSegmentCreated.Invoke(*segment, points[startIndex], points[endIndex]);
     return segment;
 }

@@ -2,6 +2,7 @@
 #include "ActionTimelines/ActionTimeline.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
+#include "Engine/Core/Ref.h"
 #include "Engine/Core/Templates.h"
 #include "MathUtils/Vector3d.h"
 
@@ -11,6 +12,9 @@
 
 namespace CoordinatesAnchor {
 class CoordsSystem;
+}
+namespace SoundUtils {
+class SpectrumFlow;
 }
 
 namespace Korvane::LevelModules {
@@ -35,6 +39,8 @@ public:
     void SetCoords(std::shared_ptr<CoordinatesAnchor::CoordsSystem> coords) { coords_ = std::move(coords); }
     ActionTimelines::ActionTimeline& ActionTimelineObj() { return *actionTimeline_; }
 
+    // The live spectrum, handed to every segment and its spectrum observers.
+    Engine::Ref<SoundUtils::SpectrumFlow> spectrumFlow;
     Engine::TemplateRef prefab_high, prefab_medium, prefab_low, prefab_minimal;
     int maxPointsPerSegment = 0; // must be positive
     float delta_sec = 15.0f;

@@ -15,6 +15,8 @@
 #include "LevelModules/TrackSegment.h"
 #include "LevelModules/TrackSegmentCreator.h"
 #include "Managers/QualityManager.h"
+#include "Effects/SpectrumColorReaction.h"
+#include "SoundUtils/SpectrumFlow.h"
 
 #include <string>
 #include <vector>
@@ -198,6 +200,32 @@ TEST_F(TrackSegmentCreatorTest, CoarserLevelsJoinEveryStepOfRowsAndTheLast) {
     const std::vector<int> expected = {0, 8, 9, 0, 9, 1, 8, 16, 17, 8, 17, 9, 16, 20, 21, 16, 21, 17};
     EXPECT_EQ(mesh.LodTriangles(1), expected);
     EXPECT_EQ(mesh.triangles().size(), 10u * 6) << "the full mesh is as the mesh creator made it";
+}
+
+TEST_F(TrackSegmentCreatorTest, EverySegmentAndItsSpectrumObserversGetTheLiveSpectrum) {
+    Engine::Templates::Register("seg_reacting", [](Engine::GameObject& root) {
+        auto& segment = root.AddComponent<TrackSegment>();
+        segment.mf = &root.AddComponent<Engine::MeshFilter>();
+        segment.mr = &root.AddComponent<Engine::MeshRenderer>();
+        segment.coordsGoComponent = &root.AddComponent<CoordinatesAnchor::CoordsTr>();
+        segment.spectrumColorReaction = &root.AddComponent<Korvane::Effects::SpectrumColorReaction>();
+        auto& child = Engine::GameObject::Create("glint");
+        child.transform().SetParent(&root.transform(), false);
+        child.AddComponent<Korvane::Effects::SpectrumColorReaction>();
+    });
+    auto& flow = Engine::GameObject::Create("SpectrumFlow").AddComponent<SoundUtils::SpectrumFlow>();
+    creator->spectrumFlow = &flow;
+    creator->prefab_high = creator->prefab_medium = {"seg_reacting"};
+    Schedule(5, 4, 5.0f);
+    ASSERT_TRUE(creator->ActionTimelineObj().TryInvokeNext(100.0f));
+    TrackSegment& segment = *Segments().front();
+    EXPECT_EQ(segment.SpectrumFlowComponent(), &flow);
+    std::vector<Korvane::Effects::SpectrumColorReaction*> reactions;
+    segment.gameObject().GetComponentsInChildren(reactions, true);
+    ASSERT_EQ(reactions.size(), 2u);
+    for (auto* r : reactions) EXPECT_EQ(r->SpectrumFlowMonoBeh().get(), &flow);
+    Frames(1);
+    EXPECT_EQ(segment.spectrumColorReaction->SpectrumFlowMonoBeh().get(), &flow) << "kept when the segment starts";
 }
 
 } // namespace

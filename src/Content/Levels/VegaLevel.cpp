@@ -77,6 +77,7 @@ void RegisterVegaLevel() {
                                        &logic.trackMeshCreatorLine3,  &logic.trackMeshCreatorB0,
                                        &logic.trackMeshCreatorB1,     &logic.trackMeshCreatorBackground};
         for (int i = 0; i < kVegaStripCount; ++i) {
+            strips.creators[i]->spectrumFlow = &spectrum;
             *creators[i] = strips.creators[i];
             *meshCreators[i] = strips.meshCreators[i];
         }

@@ -1,6 +1,8 @@
 #include "Content/Levels/VegaTrack.h"
 
 #include "Content/Materials/VegaMaterials.h"
+#include "Content/Templates/TemplateParts.h"
+#include "Effects/SpectrumColorReaction.h"
 #include "CoordinatesAnchor/CoordsTr.h"
 #include "Effects/GaussianBlur.h"
 #include "Engine/Core/GameObject.h"
@@ -31,6 +33,7 @@ struct Strip {
     std::vector<glm::vec2> contour; // x right, y up
     std::vector<float> uv_x;
     MaterialFor material;
+    bool breathes = false; // its edge light follows the music
 };
 
 // A rail: a flat glowing ribbon facing up, brightest along its middle.
@@ -45,7 +48,8 @@ const std::vector<Strip>& Strips() {
         {"Center",
          {{-17.0f, -0.8f}, {-16.2f, 0.25f}, {-15.6f, 0.0f}, {15.6f, 0.0f}, {16.2f, 0.25f}, {17.0f, -0.8f}},
          {0.0f, 0.03f, 0.06f, 0.94f, 0.97f, 1.0f},
-         VegaMaterials::Road},
+         VegaMaterials::Road,
+         true},
         Rail("Line0", -21.0f, 0.8f, [](bool) { return VegaMaterials::RailCyan(); }),
         Rail("Line1", 21.0f, 0.8f, [](bool) { return VegaMaterials::RailCyan(); }),
         Rail("Line2", -26.0f, 2.2f, [](bool) { return VegaMaterials::RailMagenta(); }),
@@ -80,7 +84,8 @@ void RegisterVegaSegmentTemplates() {
         for (const char* quality : kQualities) {
             const bool plain = std::string(quality) == "Low" || std::string(quality) == "Minimal";
             auto material = strip.material(plain);
-            Engine::Templates::Register(TemplateName(strip, quality), [material](Engine::GameObject& root) {
+            const bool breathes = strip.breathes;
+            Engine::Templates::Register(TemplateName(strip, quality), [material, breathes](Engine::GameObject& root) {
                 auto& segment = root.AddComponent<LevelModules::TrackSegment>();
                 segment.mf = &root.AddComponent<Engine::MeshFilter>();
                 auto& renderer = root.AddComponent<Engine::MeshRenderer>();
@@ -88,6 +93,9 @@ void RegisterVegaSegmentTemplates() {
                 renderer.lodDistances = kLodDistances;
                 segment.mr = &renderer;
                 segment.coordsGoComponent = &root.AddComponent<CoordinatesAnchor::CoordsTr>();
+                if (breathes)
+                    segment.spectrumColorReaction =
+                        &TemplateParts::Glow(root, {0.6f, 1.9f, 2.4f}, {1.6f, 3.4f, 4.0f}, 10.0f, "_EdgeColor");
             });
         }
     }
