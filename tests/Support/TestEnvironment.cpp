@@ -1,7 +1,6 @@
 #include <cstdlib>
 
-// The test environment, whichever way the binary is started. CTest's ENVIRONMENT property
-// reaches only the first variable when gtest_discover_tests splits its list.
+// The test environment, whichever way the binary is started (CTest, by hand, a debugger).
 namespace {
 
 const bool environmentSet = [] {
