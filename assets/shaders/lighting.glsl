@@ -9,7 +9,7 @@ vec3 SunLight(vec3 albedo, vec3 n, vec3 worldPos, float glossiness, float ambien
     vec3 l = -normalize(_LightDir);
     vec3 v = normalize(_WorldSpaceCameraPos - worldPos);
     float diffuse = max(dot(n, l), 0.0);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), mix(8.0, 128.0, glossiness)) * glossiness;
-    return albedo * (_AmbientColor.rgb * ambient + _LightColor.rgb * diffuse) + _LightColor.rgb * spec;
+    float specular = pow(max(dot(n, normalize(l + v)), 0.0), mix(8.0, 128.0, glossiness)) * glossiness;
+    return albedo * (_AmbientColor.rgb * ambient + _LightColor.rgb * diffuse) + _LightColor.rgb * specular;
 }
 #endif

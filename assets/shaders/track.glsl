@@ -52,10 +52,10 @@ void main() {
     vec3 l = -normalize(_LightDir);
     vec3 v = normalize(_WorldSpaceCameraPos - v_WorldPos);
     float diffuse = max(dot(n, l), 0.0);
-    float spec = pow(max(dot(n, normalize(l + v)), 0.0), mix(8.0, 96.0, _Glossiness)) * _Glossiness;
+    float specular = pow(max(dot(n, normalize(l + v)), 0.0), mix(8.0, 96.0, _Glossiness)) * _Glossiness;
     // A grazing sheen: the road catches the glow of the sky towards the horizon.
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0) * _Glossiness;
-    vec3 c = _Color.rgb * (_AmbientColor.rgb + _LightColor.rgb * diffuse) + _LightColor.rgb * spec * 0.4 +
+    vec3 c = _Color.rgb * (_AmbientColor.rgb + _LightColor.rgb * diffuse) + _LightColor.rgb * specular * 0.4 +
              _FogColor.rgb * fresnel * 0.6;
 
     float edgeDist = min(v_UV.x, 1.0 - v_UV.x);
