@@ -7,18 +7,7 @@
 #pragma default _Color 1 1 1 1
 uniform vec4 _Color;
 
-#ifdef VERTEX
-out vec2 v_UV;
-out vec4 v_Color;
-out vec3 v_WorldPos;
-void main() {
-    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
-    v_WorldPos = world.xyz;
-    v_UV = a_UV;
-    v_Color = a_Color;
-    gl_Position = _MatrixVP * world;
-}
-#endif
+#include "vertex_colored.glsl"
 
 #ifdef FRAGMENT
 in vec2 v_UV;

@@ -5,18 +5,7 @@
 uniform vec4 _Color;
 uniform sampler2D _MainTex;
 
-#ifdef VERTEX
-out vec2 v_UV;
-out vec4 v_Color;
-out vec3 v_WorldPos;
-void main() {
-    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
-    v_WorldPos = world.xyz;
-    v_UV = a_UV;
-    v_Color = a_Color;
-    gl_Position = _MatrixVP * world;
-}
-#endif
+#include "vertex_colored.glsl"
 
 #ifdef FRAGMENT
 in vec2 v_UV;
