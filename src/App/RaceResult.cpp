@@ -32,7 +32,8 @@ void RaceResult::Update() {
             if (auto* s = self.get(); s && dynamic_cast<LevelModules::LevelContents::Pillar*>(&obj)) ++s->pillarsHit_;
         });
     }
-    auto* endScreen = Engine::FindObjectOfType<UI::Modules::SplineCarModules::EndScreenUI>();
+    if (!endScreen_) endScreen_ = Engine::FindObjectOfType<UI::Modules::SplineCarModules::EndScreenUI>();
+    auto* endScreen = endScreen_.get();
     if (!endScreen || !endScreen->EndScreenIsShown()) return;
     Write();
     Engine::Application::Quit(0);

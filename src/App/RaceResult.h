@@ -8,6 +8,9 @@
 namespace Korvane::LevelModules {
 class TrackContentDetector;
 }
+namespace Korvane::UI::Modules::SplineCarModules {
+class EndScreenUI;
+}
 
 namespace Korvane::App {
 
@@ -25,6 +28,7 @@ private:
     void Write() const;
 
     Engine::Ref<LevelModules::TrackContentDetector> detector_;
+    Engine::Ref<UI::Modules::SplineCarModules::EndScreenUI> endScreen_; // found once, not searched every frame
     int pillarsHit_ = 0;
     int coinsBefore_ = 0;
     bool levelSeen_ = false;
