@@ -6,15 +6,30 @@
 
 namespace Korvane::Managers {
 
-bool AppodealAdManager::TryShowRewardedVideo(int reward, bool showAlways) {
+namespace {
+
+bool MayShowAdvert(bool showAlways) {
     if (!showAlways && PlayerInfo::PlayerStorage::CurrData().noAds) return false;
-    if (!Engine::PlatformInfo::IsMobilePlatform()) return false;
-    if (totalRAM_bytes <= ramThreshold_bytes) return false;
-    currReward = reward;
+    return Engine::PlatformInfo::IsMobilePlatform() && AppodealAdManager::totalRAM_bytes > AppodealAdManager::ramThreshold_bytes;
+}
+
+bool ShowIfLoaded(Engine::AdType type) {
     Engine::IAdvertisingProvider* ads = Engine::Advertising::Provider();
-    if (!ads || !ads->IsLoaded(Engine::AdType::RewardedVideo)) return false;
-    ads->Show(Engine::AdType::RewardedVideo);
+    if (!ads || !ads->IsLoaded(type)) return false;
+    ads->Show(type);
     return true;
+}
+
+} // namespace
+
+bool AppodealAdManager::TryShowRewardedVideo(int reward, bool showAlways) {
+    if (!MayShowAdvert(showAlways)) return false;
+    currReward = reward;
+    return ShowIfLoaded(Engine::AdType::RewardedVideo);
+}
+
+bool AppodealAdManager::TryShowInterstitial(bool showAlways) {
+    return MayShowAdvert(showAlways) && ShowIfLoaded(Engine::AdType::Interstitial);
 }
 
 } // namespace Korvane::Managers

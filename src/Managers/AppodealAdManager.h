@@ -5,8 +5,8 @@
 
 namespace Korvane::Managers {
 
-// The advert manager. Only the rewarded-video request lives here so far: it shows a video through
-// the platform's advertising provider on phones with enough memory, and nothing elsewhere.
+// The advert manager: rewarded videos and interstitials through the platform's advertising
+// provider on phones with enough memory, nothing elsewhere.
 class AppodealAdManager : public SingletonMonoBeh<AppodealAdManager> {
 public:
     static constexpr std::int64_t ramThreshold_bytes = 1073741824; // 1 GiB
@@ -17,6 +17,8 @@ public:
 
     // Returns whether a video was shown.
     static bool TryShowRewardedVideo(int reward, bool showAlways);
+    // An interstitial, on the same conditions but without a reward; returns whether one was shown.
+    static bool TryShowInterstitial(bool showAlways);
 };
 
 } // namespace Korvane::Managers

@@ -1,19 +1,55 @@
+#include "Content/Interface/InterfaceKit.h"
+#include "Content/Menu/MenuInterface.h"
+#include "Content/Menu/Showroom.h"
 #include "Content/Registration.h"
 #include "Content/Themes.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/Text.h"
+#include "UI/MenuScreen.h"
 #include "Logic/SceneEntryPoint.h"
 #include "Logic/StartMenuLogic.h"
-#include "UI/DevMenu.h"
+#include "UI/MenuNoticeView.h"
+#include "UI/StartMenuUIModule.h"
+#include "UIUtils/CanvasGroupASetter.h"
 
 namespace Korvane::Content {
+namespace {
 
-// The menu scene, loaded beside the main scene while the player is in the menus.
+using K = InterfaceKit;
+
+void BuildNotice(Engine::GameObject& canvas) {
+    auto& go = K::Node(canvas, "Notice", {0.5f, 0.0f}, {0, 200}, {1300, 90});
+    go.AddComponent<Engine::CanvasGroup>().alpha = 0;
+    K::Glass(go, 16).style.borderColor = {1.0f, 0.55f, 0.3f, 0.9f};
+    auto& fader = go.AddComponent<UIUtils::CanvasGroupASetter>();
+    fader.lerpSpeed = 4;
+    auto& view = go.AddComponent<UI::MenuNoticeView>();
+    view.fader = &fader;
+    view.label = &K::Label(K::Fill(go, "Text"), "", 30, Engine::TextAnchor::MiddleCenter, {1.0f, 0.75f, 0.55f, 1});
+}
+
+} // namespace
+
+// The menu scene, loaded beside the main scene while the player is in the menus: the showroom,
+// the menu's logic and its screens.
 void RegisterMenuScene() {
     Engine::SceneManager::RegisterScene(kMenuSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("SceneEntryPoint").AddComponent<Logic::SceneEntryPoint>();
-        Engine::GameObject::Create("StartMenuLogic").AddComponent<Logic::StartMenuLogic>();
-        Engine::GameObject::Create("DevMenu").AddComponent<UI::DevMenu>();
+        auto& logic = Engine::GameObject::Create("StartMenuLogic").AddComponent<Logic::StartMenuLogic>();
+        const Showroom showroom = BuildShowroom();
+
+        auto& module = Engine::GameObject::Create("StartMenuUIModule").AddComponent<UI::StartMenuUIModule>();
+        module.logic = &logic;
+        module.cameraFollow = showroom.cameraFollow;
+
+        auto& canvas = Engine::GameObject::Create("Canvas");
+        canvas.AddComponent<Engine::Canvas>();
+        BuildMenuInterface(canvas, module, showroom);
+        BuildNotice(canvas);
     });
 }
 

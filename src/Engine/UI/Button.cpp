@@ -8,6 +8,9 @@ void Button::Press() {
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }
 
-void Button::OnDraw(const DrawContext& ctx) { DrawPanel(ctx, ctx.rect, Tinted(color), style); }
+void Button::OnDraw(const DrawContext& ctx) {
+    DrawPanel(ctx, ctx.rect, Tinted(color), style);
+    DrawFocus(ctx, ctx.rect);
+}
 
 } // namespace Engine

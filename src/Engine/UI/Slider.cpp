@@ -51,6 +51,7 @@ void Slider::OnDraw(const DrawContext& ctx) {
     DrawPanel(ctx, {track.position, {x - r.position.x, trackH}}, Tinted(fillColor), rounded);
     const float radius = r.height() * 0.4f;
     ctx.drawList->AddCircleFilled({x, r.center().y}, radius, PackColor(Tinted(handleColor), ctx.alpha), 24);
+    DrawFocus(ctx, r);
 }
 
 } // namespace Engine

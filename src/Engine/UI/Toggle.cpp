@@ -18,6 +18,7 @@ void Toggle::OnDraw(const DrawContext& ctx) {
     const float side = std::min(ctx.rect.width(), ctx.rect.height());
     const UIRect box{{ctx.rect.position.x, ctx.rect.center().y - side * 0.5f}, {side, side}};
     DrawPanel(ctx, box, Tinted(color), style);
+    DrawFocus(ctx, box);
     if (!isOn_) return;
     const float inset = side * 0.22f;
     PanelStyle mark;

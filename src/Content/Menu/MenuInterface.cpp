@@ -1,0 +1,175 @@
+#include "Content/Menu/MenuInterface.h"
+
+#include "Constants/CommonConstants.h"
+#include "Content/Interface/InterfaceKit.h"
+#include "Content/Menu/Showroom.h"
+#include "Content/Themes.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/NavigationGroup.h"
+#include "Engine/UI/Text.h"
+#include "UI/MenuScreen.h"
+#include "UI/SelectModeUI.h"
+#include "UI/SimpleTrackList.h"
+#include "UI/StartMenuUIModule.h"
+#include "UIUtils/CanvasGroupASetter.h"
+
+namespace Korvane::Content {
+namespace {
+
+using Engine::GameObject;
+using Engine::TextAnchor;
+using K = InterfaceKit;
+using Constants::CommonConstants;
+
+constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
+constexpr glm::vec2 kBottom{0.5f, 1.0f};
+constexpr glm::vec2 kRight{1.0f, 0.5f};
+constexpr glm::vec2 kLeft{0.0f, 0.5f};
+constexpr glm::vec4 kChoiceFill{0.06f, 0.3f, 0.4f, 0.9f};
+
+Engine::Ref<UI::StartMenuUIModule> Target(UI::StartMenuUIModule& module) { return Engine::Ref<UI::StartMenuUIModule>(module); }
+
+// Placeholder screens for the car and the level until their galleries land: the first car, the
+// first built theme.
+void BuildCharacterScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
+    UI::MenuScreen& screen = MenuScreenRoot(canvas, "CharacterScreen", *room.characterView);
+    ScreenTitle(screen.gameObject(), "Choose your car", "Enter selects");
+    auto target = Target(module);
+    auto& select = K::GlassButton(screen.gameObject(), "Select", "Select", kBottom, {0, -90}, {420, 110}, kChoiceFill);
+    select.onClick.Subscribe([target] { if (target) target->SelectCharacter({kDefaultCarTemplate}); });
+    screen.navigation->items = {&select};
+    module.characterScreen = &screen;
+}
+
+void BuildLevelsScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
+    UI::MenuScreen& screen = MenuScreenRoot(canvas, "LevelsScreen", *room.levelsView);
+    ScreenTitle(screen.gameObject(), "Choose a level", "Enter selects, Escape goes back");
+    auto target = Target(module);
+    auto& select = K::GlassButton(screen.gameObject(), "Select", "Select", kBottom, {0, -90}, {420, 110}, kChoiceFill);
+    select.onClick.Subscribe([target] {
+        for (const auto& theme : Themes())
+            if (target && !theme.levelStateTemplate.empty()) {
+                target->SelectLevel({theme.levelStateTemplate});
+                return;
+            }
+    });
+    auto& back = BackButton(screen.gameObject(), module);
+    screen.navigation->items = {&select, &back};
+    module.levelsScreen = &screen;
+}
+
+void BuildTrackSourceScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
+    UI::MenuScreen& screen = MenuScreenRoot(canvas, "TrackSourceScreen", *room.trackSourceView);
+    ScreenTitle(screen.gameObject(), "Where is your music?", "");
+    auto target = Target(module);
+    auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-140, 0}, {760, 420});
+    K::Glass(panel, 22);
+    auto& device = K::GlassButton(panel, "DeviceTracks", "Tracks on this computer", {0.5f, 0.0f}, {0, 110}, {640, 110}, kChoiceFill);
+    device.onClick.Subscribe([target] { if (target) target->MoveCameraToLocalTracksMenu(); });
+    auto& back = BackButton(screen.gameObject(), module);
+    screen.navigation->items = {&device, &back};
+    module.trackSelectMode = &screen;
+}
+
+void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
+    UI::MenuScreen& screen = MenuScreenRoot(canvas, "LocalTracksScreen", *room.localTracksView);
+    ScreenTitle(screen.gameObject(), "Choose a track", "Up and Down choose, Enter plays");
+    auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-120, 30}, {980, 820});
+    K::Glass(panel, 22);
+    auto& list = panel.AddComponent<UI::SimpleTrackList>();
+    list.uiModule = &module;
+    constexpr int kRows = 8;
+    for (int i = 0; i < kRows; ++i) {
+        auto& row = K::GlassButton(panel, "Row" + std::to_string(i), "", {0.5f, 0.0f}, {0, 40.0f + 96.0f * static_cast<float>(i)},
+                                   {900, 84}, {0.05f, 0.07f, 0.16f, 0.85f});
+        row.style.cornerRadius = 14;
+        auto& caption = K::Label(K::Node(row.gameObject(), "Caption", kLeft, {30, 0}, {840, 84}), "", 32, TextAnchor::MiddleLeft);
+        list.rows.emplace_back(&row);
+        list.captions.emplace_back(&caption);
+        screen.navigation->items.emplace_back(&row);
+    }
+    list.emptyLabel = &K::Label(K::Node(panel, "Empty", {0.5f, 0.5f}, {0, 0}, {900, 80}),
+                                "No tracks found. Put music in your Music folder.", 34, TextAnchor::MiddleCenter, K::kDim);
+    auto target = Target(module);
+    auto& sources = K::GlassButton(screen.gameObject(), "Sources", "Other sources", {1, 1}, {-300, -60}, {380, 84});
+    sources.onClick.Subscribe([target] { if (target) target->MoveCameraToTracksMenu(); });
+    screen.navigation->items.emplace_back(&sources);
+    screen.navigation->items.emplace_back(&BackButton(screen.gameObject(), module));
+    module.localTracksScreen = &screen;
+}
+
+void BuildModeScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
+    UI::MenuScreen& screen = MenuScreenRoot(canvas, "ModeScreen", *room.modeView);
+    ScreenTitle(screen.gameObject(), "Choose a mode", "Enter starts the level");
+    auto& modes = screen.gameObject().AddComponent<UI::SelectModeUI>();
+    modes.uiModule = &module;
+    Engine::Ref<UI::SelectModeUI> target(modes);
+    struct Mode {
+        const char* caption;
+        const char* value;
+        const char* hint;
+    };
+    const Mode list[] = {{"Standard", CommonConstants::levelArgs_mode_standard, "Collect crystals, dodge pillars"},
+                         {"Free", CommonConstants::levelArgs_mode_free, "Just ride, no score"},
+                         {"Hard", CommonConstants::levelArgs_mode_hard, "The first pillar ends the race"},
+                         {"Cinematic", CommonConstants::levelArgs_mode_cinematic, "Sit back and watch"}};
+    auto& panel = K::Node(screen.gameObject(), "Panel", kLeft, {140, 30}, {820, 700});
+    K::Glass(panel, 22);
+    for (int i = 0; i < 4; ++i) {
+        const Mode& m = list[i];
+        auto& button = K::GlassButton(panel, m.caption, m.caption, {0.5f, 0.0f}, {0, 60.0f + 160.0f * static_cast<float>(i)},
+                                      {720, 110}, i == 0 ? kChoiceFill : K::kGlass);
+        K::Label(K::Node(panel, std::string(m.caption) + "Hint", {0.5f, 0.0f}, {0, 135.0f + 160.0f * static_cast<float>(i)}, {720, 40}),
+                 m.hint, 24, TextAnchor::MiddleCenter, K::kDim);
+        const std::string value = m.value;
+        button.onClick.Subscribe([target, value] { if (target) target->SelectMode(value); });
+        screen.navigation->items.emplace_back(&button);
+    }
+    screen.navigation->items.emplace_back(&BackButton(screen.gameObject(), module));
+    module.modeScreen = &screen;
+}
+
+} // namespace
+
+UI::MenuScreen& MenuScreenRoot(GameObject& canvas, const std::string& name, Engine::Transform& view) {
+    auto& go = K::Fill(canvas, name);
+    auto& group = go.AddComponent<Engine::CanvasGroup>();
+    group.alpha = 0;
+    auto& fader = go.AddComponent<UIUtils::CanvasGroupASetter>();
+    fader.lerpSpeed = 5;
+    fader.group = &group;
+    auto& nav = go.AddComponent<Engine::NavigationGroup>();
+    nav.SetEnabled(false);
+    auto& screen = go.AddComponent<UI::MenuScreen>();
+    screen.anchor = &view;
+    screen.group = &group;
+    screen.fader = &fader;
+    screen.navigation = &nav;
+    return screen;
+}
+
+void ScreenTitle(GameObject& screen, const std::string& title, const std::string& hint) {
+    auto& t = K::Label(K::Node(screen, "Title", kTopLeft, {260, 50}, {1200, 80}), title, 60, TextAnchor::MiddleLeft, K::kWhite, true);
+    t.shadowColor = {0.0f, 0.4f, 0.6f, 0.55f};
+    t.shadowOffset = {0, 3};
+    if (!hint.empty()) K::Label(K::Node(screen, "Hint", kTopLeft, {260, 130}, {1200, 40}), hint, 26, TextAnchor::MiddleLeft, K::kDim);
+}
+
+Engine::Button& BackButton(GameObject& screen, UI::StartMenuUIModule& module) {
+    auto target = Target(module);
+    auto& back = K::GlassButton(screen, "Back", "Back", kTopLeft, {40, 50}, {190, 80});
+    back.onClick.Subscribe([target] { if (target) target->MoveCameraToLastPos(); });
+    return back;
+}
+
+void BuildMenuInterface(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& showroom) {
+    BuildCharacterScreen(canvas, module, showroom);
+    BuildLevelsScreen(canvas, module, showroom);
+    BuildTrackSourceScreen(canvas, module, showroom);
+    BuildLocalTracksScreen(canvas, module, showroom);
+    BuildModeScreen(canvas, module, showroom);
+}
+
+} // namespace Korvane::Content
