@@ -6,7 +6,7 @@
 // finished each frame), frames per second, draw calls, triangles, full-screen passes, live segments.
 //   KORVANE_BENCH_THREADS (default 2): rasteriser threads of llvmpipe (LP_NUM_THREADS).
 //   Run it pinned to two cores for the two-core figure: taskset -c 0,1 bench/bench_render_track
-#include "Content/Levels/VegaTrack.h"
+#include "Content/Levels/Vega/VegaTrack.h"
 #include "Engine/App/Window.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -17,6 +17,7 @@
 #include "Engine/Render/RenderTexture.h"
 #include "LevelModules/TrackSegment.h"
 #include "Logic/TrackPreview.h"
+#include "Logic/VegaLevelLogic.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
 #include "Synth/Song.h"
 
@@ -84,6 +85,7 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
     Korvane::Content::BuildVegaTrack();
     auto& preview = Engine::GameObject::Create("TrackPreview").AddComponent<Korvane::Logic::TrackPreview>();
     preview.amplitudes = FourMinuteEnvelope();
+    preview.trackValues = Korvane::Logic::VegaLevelLogic::kTrack;
 
     // Into the song, past the start-up, until the window of segments is full (not drawn: faster).
     for (int i = 0; preview.audioTime() < 40.0; ++i) {

@@ -4,6 +4,7 @@
 #include "Engine/Core/Object.h"
 
 #include "Content/Content.h"
+#include "Content/Levels/LevelKit.h"
 #include "Content/Themes.h"
 #include "Engine/Audio/System.h"
 #include "Engine/App/Application.h"
@@ -76,13 +77,15 @@ int RunGame(GameOptions options) {
             return 2;
         }
     }
+    Content::RegisterAll();
     const Content::ThemeInfo* theme = options.level ? Content::FindTheme(*options.level) : nullptr;
     if (theme && theme->levelStateTemplate.empty()) {
-        std::fprintf(stderr, "korvane: the %s theme is not built yet (built: Vega)\n", theme->name.c_str());
+        std::string built;
+        for (const auto& t : Content::BuiltLevelThemes()) built += (built.empty() ? "" : ", ") + t.name;
+        std::fprintf(stderr, "korvane: the %s theme is not built yet (built: %s)\n", theme->name.c_str(), built.c_str());
         return 2;
     }
 
-    Content::RegisterAll();
     UI::Modules::SplineCarModules::ControlUI::SetAutoplay(options.autoplay);
     Engine::AppOptions appOptions;
     appOptions.headless = options.headless;

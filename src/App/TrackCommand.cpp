@@ -1,10 +1,10 @@
-// `korvane track FILE [--builder free|offset] [--csv]`: builds a track from a music file as a level
-// does and prints it, so its shape can be inspected or plotted.
+// `korvane track FILE [--level THEME] [--builder free|offset] [--csv]`: builds a track from a music file
+// as the theme's level does and prints it, so its shape can be inspected or plotted.
 #include "App/CommandRegistry.h"
+#include "Content/Content.h"
+#include "Content/Levels/LevelKit.h"
 #include "Content/TrackBuilderSettings.h"
 #include "Engine/Audio/Decoder.h"
-#include "LevelModules/FreeSplineGeometry.h"
-#include "LevelModules/OffsettedSplineGeometry.h"
 #include "LevelModules/TrackTooShortError.h"
 #include "Logic/TrackEnvelope.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
@@ -20,12 +20,10 @@ namespace {
 using Korvane::LevelModules::ISplineBuilder;
 using MathUtils::Vector3d;
 
-// The smoothing the level scenes that use these builders apply to the envelope.
-constexpr int kSmoothingPasses = 400;
-
 struct TrackOptions {
     std::string file;
-    std::string builder = "free";
+    std::string level = "Vega";
+    std::optional<std::string> builder; // the theme's own unless given
     bool csv = false;
 };
 
@@ -34,6 +32,12 @@ std::optional<TrackOptions> Parse(const std::vector<std::string>& args, std::str
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--csv") {
             options.csv = true;
+        } else if (args[i] == "--level") {
+            if (i + 1 == args.size()) {
+                error = "--level needs a theme";
+                return std::nullopt;
+            }
+            options.level = args[++i];
         } else if (args[i] == "--builder") {
             if (i + 1 == args.size()) {
                 error = "--builder needs a value: free or offset";
@@ -41,7 +45,7 @@ std::optional<TrackOptions> Parse(const std::vector<std::string>& args, std::str
             }
             options.builder = args[++i];
             if (options.builder != "free" && options.builder != "offset") {
-                error = "Unknown builder '" + options.builder + "' (free or offset)";
+                error = "Unknown builder '" + *options.builder + "' (free or offset)";
                 return std::nullopt;
             }
         } else if (args[i].rfind("--", 0) == 0 || !options.file.empty()) {
@@ -58,15 +62,14 @@ std::optional<TrackOptions> Parse(const std::vector<std::string>& args, std::str
     return options;
 }
 
-std::unique_ptr<ISplineBuilder> MakeBuilder(const std::string& name) {
-    if (name == "offset") {
-        auto builder = std::make_unique<Korvane::LevelModules::OffsettedSplineGeometry>();
-        Korvane::Content::ApplyLevelSettings(*builder);
-        return builder;
-    }
-    auto builder = std::make_unique<Korvane::LevelModules::FreeSplineGeometry>();
-    Korvane::Content::ApplyLevelSettings(*builder);
-    return builder;
+Korvane::Logic::SplineKind BuilderKind(const TrackOptions& options, const Korvane::Logic::LevelTrackValues& values) {
+    using Korvane::Logic::SplineKind;
+    if (!options.builder) return values.builder;
+    return *options.builder == "offset" ? SplineKind::Offset : SplineKind::Free;
+}
+
+const char* BuilderName(Korvane::Logic::SplineKind kind) {
+    return kind == Korvane::Logic::SplineKind::Offset ? "offset" : "free";
 }
 
 void PrintCsv(const ISplineBuilder& track) {
@@ -80,7 +83,7 @@ void PrintCsv(const ISplineBuilder& track) {
 }
 
 void PrintSummary(const TrackOptions& options, const Engine::Audio::DecodedAudio& audio, std::size_t envelope,
-                  const ISplineBuilder& track) {
+                  int passes, Korvane::Logic::SplineKind kind, const ISplineBuilder& track) {
     const auto& p = track.Points();
     Vector3d lo = p.front(), hi = p.front();
     double length = 0.0;
@@ -92,8 +95,9 @@ void PrintSummary(const TrackOptions& options, const Engine::Audio::DecodedAudio
     std::printf("file: %s\n", options.file.c_str());
     std::printf("audio: %d Hz, %d channels, %u frames (%.2f s)\n", audio.sampleRate, audio.channels, audio.frames,
                 static_cast<double>(audio.frames) / audio.sampleRate);
-    std::printf("envelope: %zu values, smoothed with %d passes\n", envelope, kSmoothingPasses);
-    std::printf("builder: %s, seed %d\n", options.builder.c_str(), track.GetSeed());
+    std::printf("level: %s\n", options.level.c_str());
+    std::printf("envelope: %zu values, smoothed with %d passes\n", envelope, passes);
+    std::printf("builder: %s, seed %d\n", BuilderName(kind), track.GetSeed());
     std::printf("control points: %zu, dense samples: %zu\n", p.size(), track.Points_hires().size());
     std::printf("length along the points: %.1f units\n", length);
     std::printf("extent: x %.1f..%.1f, y %.1f..%.1f, z %.1f..%.1f\n", lo.x, hi.x, lo.y, hi.y, lo.z, hi.z);
@@ -106,6 +110,12 @@ int RunTrack(const std::vector<std::string>& args) {
         std::fprintf(stderr, "korvane track: %s\n", error.c_str());
         return 2;
     }
+    Korvane::Content::RegisterAll();
+    const auto* theme = Korvane::Content::FindBuiltLevelTheme(options->level);
+    if (!theme) {
+        std::fprintf(stderr, "korvane track: '%s' is no built level theme\n", options->level.c_str());
+        return 2;
+    }
     const auto audio = Engine::Audio::DecodeFile(options->file);
     if (!audio) {
         std::fprintf(stderr, "korvane track: cannot read '%s' as audio\n", options->file.c_str());
@@ -113,9 +123,11 @@ int RunTrack(const std::vector<std::string>& args) {
     }
     const SoundUtils::PcmData pcm{audio->samples, audio->sampleRate, audio->channels};
     const auto analysis = SoundUtils::LevelTrackAnalysis::Analyze(pcm);
-    const std::vector<float> envelope = Korvane::Logic::SmoothedTrackEnvelope(analysis.amplitudes, kSmoothingPasses);
+    const int passes = theme->track.smoothingPasses;
+    const std::vector<float> envelope = Korvane::Logic::SmoothedTrackEnvelope(analysis.amplitudes, passes);
 
-    std::unique_ptr<ISplineBuilder> track = MakeBuilder(options->builder);
+    const Korvane::Logic::SplineKind kind = BuilderKind(*options, theme->track);
+    std::unique_ptr<ISplineBuilder> track = Korvane::Content::MakeTrackBuilder(kind);
     try {
         track->GeneratePoints(envelope);
     } catch (const Korvane::LevelModules::TrackTooShortError& e) {
@@ -123,11 +135,13 @@ int RunTrack(const std::vector<std::string>& args) {
         return 1;
     }
     if (options->csv) PrintCsv(*track);
-    else PrintSummary(*options, *audio, envelope.size(), *track);
+    else PrintSummary(*options, *audio, envelope.size(), passes, kind, *track);
     return 0;
 }
 
 } // namespace
 
-KORVANE_COMMAND("track", "track FILE [--builder free|offset] [--csv]   build a track from a music file and print it",
+KORVANE_COMMAND("track",
+                "track FILE [--level THEME] [--builder free|offset] [--csv]   build a theme's track from a music file "
+                "and print it",
                 RunTrack);

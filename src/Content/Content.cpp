@@ -9,7 +9,6 @@ void RegisterAll() {
     RegisterMenuScene();
     RegisterStateTemplates();
     RegisterCarTemplates();
-    RegisterVegaSceneryTemplates();
     RegisterContentTemplates();
     RegisterLevelInterfaceTemplates();
     RegisterVegaLevel();

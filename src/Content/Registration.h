@@ -7,7 +7,6 @@ void RegisterMenuScene();
 void RegisterStateTemplates();
 void RegisterVegaLevel();
 void RegisterCarTemplates();
-void RegisterVegaSceneryTemplates();
 void RegisterContentTemplates();
 void RegisterLevelInterfaceTemplates();
 } // namespace Korvane::Content

@@ -1,6 +1,7 @@
 #include "Content/Themes.h"
 
 #include "Constants/CommonConstants.h"
+#include "Content/Levels/LevelKit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,11 +9,16 @@
 namespace Korvane::Content {
 
 const std::vector<ThemeInfo>& Themes() {
-    static const std::vector<ThemeInfo> themes{
+    static std::vector<ThemeInfo> themes{
         {"Celestial", ""}, {"Colorful", ""}, {"DistantLands", ""}, {"Fireworks", ""}, {"Horizon", ""},
         {"Legacy", ""},    {"Legacy_2", ""}, {"New_Kyoto", ""},    {"Reborn", ""},    {"Retro", ""},
-        {"Retro_2", ""},   {"Seeker", ""},   {"Station", ""},      {"Vega", "LevelState_Vega"},
+        {"Retro_2", ""},   {"Seeker", ""},   {"Station", ""},      {"Vega", ""},
     };
+    // A theme is built once the level kit has its registration.
+    for (ThemeInfo& theme : themes) {
+        const BuiltLevelTheme* built = FindBuiltLevelTheme(theme.name);
+        theme.levelStateTemplate = built ? built->levelStateTemplate : "";
+    }
     return themes;
 }
 

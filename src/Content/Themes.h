@@ -5,7 +5,8 @@
 
 namespace Korvane::Content {
 
-// The level themes and, for each one built so far, the template of its level state.
+// The level themes and, for each one the level kit has registered, the template of its level state
+// (registered by Content::RegisterAll).
 struct ThemeInfo {
     std::string name;
     std::string levelStateTemplate; // empty: not built yet

@@ -1,5 +1,9 @@
 #include "Content/TrackBuilderSettings.h"
 
+#include "Engine/Core/GameObject.h"
+#include "LevelModules/FreeSplineBuilder.h"
+#include "LevelModules/OffsettedSplineBuilder.h"
+
 namespace Korvane::Content {
 
 void ApplyLevelSettings(LevelModules::FreeSplineGeometry& builder) {
@@ -35,6 +39,28 @@ void ApplyLevelSettings(LevelModules::OffsettedSplineGeometry& builder) {
     // One point per envelope sample (32 a second): half the free builder's step keeps the same pace.
     builder.speedCoeff = 6.0f;
     builder.octaves = 2;
+}
+
+Engine::Component& AddTrackBuilder(Engine::GameObject& go, Logic::SplineKind kind) {
+    if (kind == Logic::SplineKind::Offset) {
+        auto& builder = go.AddComponent<LevelModules::OffsettedSplineBuilder>();
+        ApplyLevelSettings(builder);
+        return builder;
+    }
+    auto& builder = go.AddComponent<LevelModules::FreeSplineBuilder>();
+    ApplyLevelSettings(builder);
+    return builder;
+}
+
+std::unique_ptr<LevelModules::ISplineBuilder> MakeTrackBuilder(Logic::SplineKind kind) {
+    if (kind == Logic::SplineKind::Offset) {
+        auto builder = std::make_unique<LevelModules::OffsettedSplineGeometry>();
+        ApplyLevelSettings(*builder);
+        return builder;
+    }
+    auto builder = std::make_unique<LevelModules::FreeSplineGeometry>();
+    ApplyLevelSettings(*builder);
+    return builder;
 }
 
 } // namespace Korvane::Content

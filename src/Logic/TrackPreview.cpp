@@ -9,7 +9,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Render/Camera.h"
-#include "LevelModules/FreeSplineGeometry.h"
+#include "LevelModules/ISplineBuilder.h"
 #include "LevelModules/TrackMeshCreator.h"
 #include "LevelModules/TrackSegmentCreator.h"
 #include "LevelModules/TrackTooShortError.h"
@@ -25,7 +25,6 @@
 namespace Korvane::Logic {
 namespace {
 
-constexpr int kSmoothingPasses = 400; // the Vega level's smoothing
 constexpr float kRecentreDistance = 2000.0f;
 
 std::vector<LevelModules::TrackSegmentCreator*> SceneCreators() {
@@ -76,11 +75,15 @@ bool TrackPreview::BuildOwnTrack() {
         envelope = SoundUtils::LevelTrackAnalysis::Analyze(pcm).amplitudes;
     }
     trackLength_ = static_cast<float>(envelope.size()) / SoundUtils::LevelTrackAnalysis::kSamplesPerSec;
-    ownSpline_ = std::make_unique<LevelModules::FreeSplineGeometry>();
-    Content::ApplyLevelSettings(*ownSpline_);
+    if (trackValues.smoothingPasses <= 0) {
+        Engine::Log::Error("TrackPreview: no theme's track values given");
+        failed_ = true;
+        return false;
+    }
+    ownSpline_ = Content::MakeTrackBuilder(trackValues.builder);
     spline_ = ownSpline_.get();
     try {
-        ownSpline_->GeneratePoints(SmoothedTrackEnvelope(envelope, kSmoothingPasses));
+        ownSpline_->GeneratePoints(SmoothedTrackEnvelope(envelope, trackValues.smoothingPasses));
     } catch (const LevelModules::TrackTooShortError& e) {
         Engine::Log::Error(std::string("TrackPreview: ") + e.what());
         failed_ = true;

@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Logic/LevelTrackValues.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +20,6 @@ namespace SoundUtils {
 class AudioPlayer;
 }
 namespace Korvane::LevelModules {
-class FreeSplineGeometry;
 class ISplineBuilder;
 class TrackSegmentCreator;
 } // namespace Korvane::LevelModules
@@ -37,6 +37,7 @@ public:
 
     std::string trackFile;           // decoded and analysed when set
     std::vector<float> amplitudes;   // otherwise: an envelope of 32 values per second
+    LevelTrackValues trackValues;    // with no level: the theme whose track to build
     float playbackDelay = 2.0f;
     float cameraHeight = 14.0f;
     float cameraBack = 34.0f;
@@ -61,7 +62,7 @@ private:
     double startTime_ = 0.0;
     float trackLength_ = 0.0f;
     bool BuildOwnTrack();
-    std::unique_ptr<LevelModules::FreeSplineGeometry> ownSpline_;
+    std::unique_ptr<LevelModules::ISplineBuilder> ownSpline_;
     const LevelModules::ISplineBuilder* spline_ = nullptr;
     Engine::Ref<SoundUtils::AudioPlayer> levelPlayer_;
     std::shared_ptr<CoordinatesAnchor::CoordsSystem> coords_;

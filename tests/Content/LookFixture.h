@@ -1,5 +1,5 @@
 #pragma once
-#include "Content/Levels/VegaTrack.h"
+#include "Content/Levels/Vega/VegaTrack.h"
 #include "CoordinatesAnchor/CoordsTr.h"
 #include "Engine/Core/Templates.h"
 #include "Engine/Core/Time.h"

@@ -1,5 +1,5 @@
 #include "Content/Registration.h"
-#include "Content/Templates/VegaSceneryTemplates.h"
+#include "Content/Levels/Vega/VegaSceneryTemplates.h"
 #include "LookFixture.h"
 
 namespace {

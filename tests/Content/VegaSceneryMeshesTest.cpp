@@ -1,4 +1,4 @@
-#include "Content/Meshes/VegaSceneryMeshes.h"
+#include "Content/Levels/Vega/VegaSceneryMeshes.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>

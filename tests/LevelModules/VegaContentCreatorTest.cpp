@@ -2,7 +2,7 @@
 
 #include "Constants/CommonConstants.h"
 #include "Content/Registration.h"
-#include "Content/Templates/VegaSceneryTemplates.h"
+#include "Content/Levels/Vega/VegaSceneryTemplates.h"
 #include "ContentFixture.h"
 #include "Engine/Core/Random.h"
 #include "Engine/Math/Rotation.h"

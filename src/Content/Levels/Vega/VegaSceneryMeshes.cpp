@@ -1,4 +1,4 @@
-#include "Content/Meshes/VegaSceneryMeshes.h"
+#include "Content/Levels/Vega/VegaSceneryMeshes.h"
 
 #include "Content/Meshes/MeshSketch.h"
 #include "MeshUtils/MeshHelper_f.h"

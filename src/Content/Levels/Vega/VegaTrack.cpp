@@ -1,6 +1,6 @@
-#include "Content/Levels/VegaTrack.h"
+#include "Content/Levels/Vega/VegaTrack.h"
 
-#include "Content/Materials/VegaMaterials.h"
+#include "Content/Levels/Vega/VegaMaterials.h"
 #include "Content/Templates/TemplateParts.h"
 #include "Effects/SpectrumColorReaction.h"
 #include "CoordinatesAnchor/CoordsTr.h"
@@ -101,8 +101,8 @@ void RegisterVegaSegmentTemplates() {
     }
 }
 
-VegaTrackStrips BuildVegaTrack() {
-    VegaTrackStrips out;
+std::vector<LevelStrip> BuildVegaTrack() {
+    std::vector<LevelStrip> out;
     auto& track = Engine::GameObject::Create("Track");
     for (std::size_t i = 0; i < Strips().size(); ++i) {
         const Strip& strip = Strips()[i];
@@ -121,8 +121,7 @@ VegaTrackStrips BuildVegaTrack() {
         auto& mesh = profile.AddComponent<LevelModules::TrackMeshCreator>();
         mesh.contour = strip.contour;
         mesh.uv_x = strip.uv_x;
-        out.creators[i] = &creator;
-        out.meshCreators[i] = &mesh;
+        out.push_back({&creator, &mesh});
     }
     return out;
 }

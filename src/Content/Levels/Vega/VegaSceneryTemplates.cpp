@@ -1,7 +1,7 @@
-#include "Content/Templates/VegaSceneryTemplates.h"
+#include "Content/Levels/Vega/VegaSceneryTemplates.h"
 
-#include "Content/Materials/VegaMaterials.h"
-#include "Content/Meshes/VegaSceneryMeshes.h"
+#include "Content/Levels/Vega/VegaMaterials.h"
+#include "Content/Levels/Vega/VegaSceneryMeshes.h"
 #include "Content/Registration.h"
 #include "Content/Templates/TemplateParts.h"
 #include "CoordinatesAnchor/CoordsTr.h"

@@ -12,6 +12,8 @@ inline constexpr const char* kVegaArcTemplate = "Vega_Arc";
 inline constexpr const char* kVegaObelisk0Template = "Vega_Obelisk0";
 inline constexpr const char* kVegaObelisk1Template = "Vega_Obelisk1";
 
+void RegisterVegaSceneryTemplates();
+
 // Gives the level's Vega content creator its scenery: the three templates and the obelisks'
 // scatter volume and distance from the track.
 void SetVegaScenery(LevelModules::VegaContentCreator& creator);

@@ -1,4 +1,4 @@
-#include "Content/Materials/VegaMaterials.h"
+#include "Content/Levels/Vega/VegaMaterials.h"
 
 #include "Engine/Render/Material.h"
 #include "Engine/Render/Shader.h"

@@ -1,0 +1,19 @@
+#pragma once
+#include "Content/Levels/LevelKit.h"
+
+#include <vector>
+
+namespace Engine {
+class Camera;
+}
+namespace Korvane::Content {
+
+// Segment templates of every strip and quality ("Vega_Seg_<strip>_<quality>").
+void RegisterVegaSegmentTemplates();
+// The strip objects of the level scene, each a segment creator with its profile's mesh creator below,
+// in the level logic's order: centre road, rails 0-3, the two side wings B0 and B1, and the far floor.
+std::vector<LevelStrip> BuildVegaTrack();
+// Sky, fog and light of the theme, and the scene's camera with its bloom and blur.
+Engine::Camera& BuildVegaLook();
+
+} // namespace Korvane::Content
