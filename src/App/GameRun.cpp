@@ -14,6 +14,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/AudioFinder.h"
+#include "Engine/Services/SavedGamesFolder.h"
 #include "Engine/Storage/DataFolders.h"
 #include "Logic/LevelChoice.h"
 #include "Logic/MenuNotice.h"
@@ -103,6 +104,8 @@ int RunGame(GameOptions options) {
                           (options.render ? "" : ", no rendering"));
     if (options.autoplay) Engine::Log::Info("Autoplay: the car steers itself through the taps control");
 
+    Engine::SavedGamesFolder savedGames;
+    Engine::SavedGames::SetProvider(&savedGames);
     Engine::SceneManager::LoadScene(Content::kMainSceneName);
     if (theme) {
         auto& starter = Engine::GameObject::Create("ScriptedLevelStart").AddComponent<Logic::ScriptedLevelStart>();
@@ -136,6 +139,7 @@ int RunGame(GameOptions options) {
     if (options.headless)
         std::printf("Ran %ld frames, %.2f s of game time, in %.0f ms.\n", app.framesRun(), Engine::Time::time(), wallMs);
     Engine::World::Get().Reset();
+    Engine::SavedGames::SetProvider(nullptr);
     return code;
 }
 

@@ -12,9 +12,10 @@ struct CommandRun {
 };
 
 // Runs the korvane executable with `args` (headless drivers), stderr folded into the output.
-inline CommandRun RunKorvane(const std::string& args) {
+// `env` ("NAME=value ...") is set for the child only.
+inline CommandRun RunKorvane(const std::string& args, const std::string& env = {}) {
     CommandRun run;
-    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " +
+    const std::string command = "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 " + env + " " +
                                 std::string(KORVANE_BINARY) + " " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;

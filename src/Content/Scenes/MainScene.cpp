@@ -2,16 +2,21 @@
 #include "Content/Themes.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
+#include "Managers/GPGAutoCloudSaving.h"
+#include "Managers/GPGManager.h"
 #include "Managers/MainManager.h"
 #include "SoundUtils/FmodManager.h"
 #include "UI/LoadingScreenView.h"
 
 namespace Korvane::Content {
 
-// The main scene: the audio manager, the main manager and the loading screen, for the whole run.
+// The main scene: the audio manager, the game service's sign-in and sync, the main manager and the
+// loading screen, for the whole run.
 void RegisterMainScene() {
     Engine::SceneManager::RegisterScene(kMainSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("FmodManager").AddComponent<SoundUtils::FmodManager>();
+        Engine::GameObject::Create("GPGAutoCloudSaving").AddComponent<Managers::GPGAutoCloudSaving>();
+        Engine::GameObject::Create("GPGManager").AddComponent<Managers::GPGManager>();
 
         auto& loading = Engine::GameObject::Create("LoadingScreen");
         loading.AddComponent<UI::LoadingScreenView>();

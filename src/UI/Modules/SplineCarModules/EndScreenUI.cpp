@@ -5,6 +5,7 @@
 #include "Engine/UI/Text.h"
 #include "Logic/MusicalLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
+#include "Managers/GPGAutoCloudSaving.h"
 #include "PlayerInfo/PlayerStorage.h"
 #include "UI/Modules/SplineCarModules/ILevelJudgeView.h"
 #include "UI/Modules/SplineCarModules/LevelCommands.h"
@@ -61,6 +62,7 @@ void EndScreenUI::ShowEndScreen() {
     SetText(scoresValue, std::to_string(scores + combo));
     PlayerInfo::PlayerStorage::CurrData().coins += scores + combo;
     PlayerInfo::PlayerStorage::SaveLocal();
+    Managers::GPGAutoCloudSaving::SyncWithCloud();
 }
 
 void EndScreenUI::Restart() { LevelCommands::Restart(module ? module->LevelLogic() : nullptr); }
