@@ -247,11 +247,7 @@ public:
     std::deque<std::function<void()>> answers;
 
     void Deliver() {
-        while (!answers.empty()) {
-            auto answer = std::move(answers.front());
-            answers.pop_front();
-            answer();
-        }
+        while (!answers.empty()) DeliverOne();
     }
     void DeliverOne() {
         auto answer = std::move(answers.front());
