@@ -35,12 +35,19 @@ void RaceResult::Update() {
     if (!endScreen_) endScreen_ = Engine::FindObjectOfType<UI::Modules::SplineCarModules::EndScreenUI>();
     auto* endScreen = endScreen_.get();
     if (!endScreen || !endScreen->EndScreenIsShown()) return;
-    Write();
-    Engine::Application::Quit(0);
+    // Done once whatever happens: a result that cannot be written must end the run, not repeat.
     Engine::Destroy(*this);
+    bool written = false;
+    try {
+        written = Write(endScreen->CoinsSaved());
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("The race result cannot be written: ") + e.what());
+    }
+    if (!endScreen->CoinsSaved()) Engine::Log::Error("The race's coins could not be saved");
+    Engine::Application::Quit(written && endScreen->CoinsSaved() ? 0 : 1);
 }
 
-void RaceResult::Write() const {
+bool RaceResult::Write(bool coinsSaved) const {
     auto* logic = Engine::FindObjectOfType<Logic::MusicalLevelLogic>();
     auto* judge = logic ? logic->Judge() : nullptr;
     auto* state = logic ? logic->State() : nullptr;
@@ -57,13 +64,17 @@ void RaceResult::Write() const {
     j["pillars_hit"] = pillarsHit_;
     j["coins_before"] = coinsBefore_;
     j["coins_after"] = PlayerInfo::PlayerStorage::CurrData().coins;
+    j["coins_saved"] = coinsSaved;
     j["frames"] = Engine::Time::frameCount();
     j["game_seconds"] = Engine::Time::time();
     j["wall_ms"] = static_cast<long long>(wallMs);
-    const std::string text = j.dump(2) + "\n";
-    if (Engine::WriteFileAtomically(path, text)) Engine::Log::Info("Race result written to " + path);
+    // A track name that is not UTF-8 is written with replacement characters.
+    const std::string text = j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
+    if (!Engine::WriteFileAtomically(path, text)) return false;
+    Engine::Log::Info("Race result written to " + path);
+    return true;
 }
 
 } // namespace Korvane::App

@@ -15,7 +15,8 @@ class EndScreenUI;
 namespace Korvane::App {
 
 // Watches a command-line race: counts the pillars the car hits and, once the end screen has paid
-// the coins, writes the result as JSON and ends the run.
+// the coins, writes the result as JSON and ends the run (non-zero when the result or the coins
+// could not be stored).
 class RaceResult : public Engine::Component {
 public:
     std::string path;  // where the JSON goes
@@ -25,7 +26,8 @@ public:
     void Update() override;
 
 private:
-    void Write() const;
+    // Prints the result and writes it to `path`; false when the file cannot be written.
+    bool Write(bool coinsSaved) const;
 
     Engine::Ref<LevelModules::TrackContentDetector> detector_;
     Engine::Ref<UI::Modules::SplineCarModules::EndScreenUI> endScreen_; // found once, not searched every frame

@@ -1,6 +1,10 @@
 #include "PlayerInfo/PlayerData.h"
 
+#include "Engine/Core/Log.h"
+
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 #include <limits>
 #include <stdexcept>
@@ -62,7 +66,24 @@ void ReadDict(const Json& object, const char* name, PlayerData::Dict_string& out
     out.OnAfterDeserialize();
 }
 
+// Older builds could wrap the balance negative; such a save keeps the nearest valid balance.
+void ReadCoins(const Json& object, std::int32_t& out) {
+    const Json* v = Member(object, "coins");
+    if (!v) return;
+    Expect(v->is_number_integer(), "coins", "a whole number");
+    const bool negative = v->is_number_integer() && !v->is_number_unsigned() && v->get<std::int64_t>() < 0;
+    const std::uint64_t magnitude = negative ? 0 : v->get<std::uint64_t>();
+    const std::int32_t clamped = negative ? 0 : static_cast<std::int32_t>(std::min<std::uint64_t>(magnitude, PlayerData::kMaxCoins));
+    if (negative || magnitude > static_cast<std::uint64_t>(PlayerData::kMaxCoins))
+        Engine::Log::Error("The saved coin balance " + v->dump() + " is out of range; it reads as " + std::to_string(clamped));
+    out = clamped;
+}
+
 } // namespace
+
+void PlayerData::AddCoins(std::int64_t amount) {
+    coins = static_cast<std::int32_t>(std::clamp<std::int64_t>(std::int64_t(coins) + amount, 0, kMaxCoins));
+}
 
 std::string PlayerData::ToJson(int indent) {
     Json json = Json::object();
@@ -81,7 +102,7 @@ PlayerData PlayerData::FromJson(std::string_view text) {
     Json json = Json::parse(text);
     if (!json.is_object()) throw std::runtime_error("The player record must be a JSON object");
     PlayerData data;
-    ReadInteger(json, "coins", data.coins);
+    ReadCoins(json, data.coins);
     ReadStrings(json, "unlockedLevels", data.unlockedLevels);
     ReadStrings(json, "unlockedCharacters", data.unlockedCharacters);
     ReadDict(json, "charactersInfo", data.charactersInfo);

@@ -30,7 +30,7 @@ TEST(PlayerData, DefaultRecordWritesEveryMemberInOrderWithoutWhiteSpace) {
 
 TEST(PlayerData, FilledRecordUsesStandardEscapesAndParallelLists) {
     PlayerData data;
-    data.coins = -5;
+    data.coins = 2147483647;
     data.unlockedLevels = {"Neon", "Desert"};
     data.unlockedCharacters = {"Car1"};
     data.charactersInfo["Car1_diskColor"] = "00FF00FF";
@@ -39,7 +39,7 @@ TEST(PlayerData, FilledRecordUsesStandardEscapesAndParallelLists) {
     data.lastGiftDayTicks = 638400000000000000;
     data.noAds = true;
     EXPECT_EQ(data.ToJson(),
-              R"({"coins":-5,"unlockedLevels":["Neon","Desert"],"unlockedCharacters":["Car1"],)"
+              R"({"coins":2147483647,"unlockedLevels":["Neon","Desert"],"unlockedCharacters":["Car1"],)"
               R"("charactersInfo":{"keys":["Car1_bodyColor","Car1_diskColor"],"values":["FF0000FF","00FF00FF"]},)"
               R"("favTracks":{"keys":["/m/a \"b\"\\c\n.mp3"],"values":[""]},"lastGiftDayTicks":638400000000000000,)"
               R"("noAds":true})");
@@ -68,9 +68,35 @@ TEST(PlayerData, MismatchedKeyAndValueListsFailWithTheCounts) {
 
 TEST(PlayerData, MalformedRecordsFail) {
     for (const char* json : {R"({"favTracks":{"keys":["a","a"],"values":["",""]}})", R"({"coins":"7"})",
-                             R"({"coins":2147483648})", R"({"coins":1.5})", R"({"noAds":1})", R"({"unlockedLevels":[3]})",
+                             R"({"coins":1.5})", R"({"noAds":1})", R"({"unlockedLevels":[3]})",
                              R"({"favTracks":[]})", R"([])", R"({"coins":1)", ""})
         EXPECT_NE(ErrorOf(json), "no error") << json;
+}
+
+TEST(PlayerData, ABalanceOutOfRangeReadsAsTheNearestValidOne) {
+    const std::pair<const char*, std::int32_t> cases[] = {
+        {R"({"coins":-1})", 0},
+        {R"({"coins":-2147483648})", 0},
+        {R"({"coins":2147483648})", 2147483647},
+        {R"({"coins":18446744073709551615})", 2147483647},
+        {R"({"coins":2147483647})", 2147483647},
+    };
+    for (auto [json, coins] : cases) EXPECT_EQ(PlayerData::FromJson(json).coins, coins) << json;
+}
+
+TEST(PlayerData, AddingCoinsSaturatesAtBothEnds) {
+    struct Case {
+        std::int32_t start;
+        std::int64_t add;
+        std::int32_t expected;
+    };
+    for (auto [start, add, expected] : {Case{10, 5, 15}, Case{2147483600, 100, 2147483647}, Case{2147483647, 2147483647, 2147483647},
+                                        Case{10, -20, 0}, Case{0, -9223372036854775807LL, 0}}) {
+        PlayerData data;
+        data.coins = start;
+        data.AddCoins(add);
+        EXPECT_EQ(data.coins, expected) << start << " + " << add;
+    }
 }
 
 TEST(PlayerData, AFileNameThatIsNotUtf8DoesNotStopSaving) {

@@ -165,6 +165,10 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
         *values[i] = &K::Label(K::Node(stats, std::string(captions[i]) + "Value", kTop, {200, y}, {360, 64}), "0",
                                i == 2 ? 52.0f : 40.0f, TextAnchor::MiddleRight, K::kWhite, true);
     }
+    auto& saveFailed = K::Label(K::Node(panel, "SaveFailed", kTop, {0, 560}, {960, 44}), "", 28, TextAnchor::MiddleCenter,
+                                {1.0f, 0.55f, 0.35f, 1.0f});
+    saveFailed.gameObject().SetActive(false);
+    end.saveFailedLabel = &saveFailed;
     Engine::Ref<EndScreenUI> target(end);
     K::GlassButton(panel, "Restart", "Restart", {0.5f, 1.0f}, {-210, -50}, {380, 110}, {0.5f, 0.12f, 0.45f, 0.9f})
         .onClick.Subscribe([target] { if (target) target->Restart(); });

@@ -9,15 +9,35 @@
 
 #include <SDL.h>
 #include <chrono>
+#include <csignal>
 #include <epoxy/gl.h>
 
 namespace Engine {
 namespace {
 Application* current = nullptr;
 constexpr double kMaxFrameSeconds = 0.1; // a stall must not become one huge game step
-}
 
-Application::Application(AppOptions options) : options_(std::move(options)) { current = this; }
+volatile std::sig_atomic_t stopSignal = 0;
+
+void OnStopSignal(int signal) { stopSignal = signal; }
+
+// Ctrl-C and SIGTERM end the run after the current frame, with or without a window; a second
+// signal falls back to the default action, so a stuck frame can still be killed.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = &OnStopSignal;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+} // namespace
+
+Application::Application(AppOptions options) : options_(std::move(options)) {
+    current = this;
+    // SDL would turn the signals into a quit event that only a window's event loop reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+}
 
 Application::~Application() {
     World::Get().renderPhase = nullptr;
@@ -84,8 +104,15 @@ bool Application::StopConditionMet(long frames, double time) const {
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    stopSignal = 0;
+    CatchStopSignals();
     while (!quit_ && !StopConditionMet(framesRun_, timeRun_)) {
         PollEvents();
+        if (stopSignal) {
+            Log::Info("Stopped by signal " + std::to_string(int(stopSignal)));
+            exitCode_ = 128 + stopSignal;
+            break;
+        }
         if (quit_) break;
         double dt = options_.frameStep;
         if (!options_.headless) {

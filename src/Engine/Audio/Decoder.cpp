@@ -1,5 +1,6 @@
 #include "Engine/Audio/Decoder.h"
 
+#include "Engine/Audio/MediaInput.h"
 #include "Engine/Core/Log.h"
 
 extern "C" {
@@ -17,7 +18,6 @@ extern "C" {
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <new>
@@ -29,10 +29,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int kMaxChannels = 8;
+// Playback is stereo and the analysis reads the first channel: more channels are mixed down to two.
+constexpr int kMaxChannels = 2;
 constexpr std::uint64_t kMaxDecodedBytes = 4ull << 30;
 // Guards against stalled reads (network folders); a healthy two-hour file decodes far faster.
 constexpr auto kMaxDecodeTime = std::chrono::minutes(5);
+// Finding the audio in a file is quick for any real file; a damaged header padded with zeros is not.
+constexpr MediaInput::Limits kOpenLimits{std::chrono::seconds(10), 16ll << 20};
+
+thread_local std::string tLastFailure;
 
 // FFmpeg's last error on this thread while a file is being decoded; it names what a result code cannot.
 thread_local std::string* tFfmpegError = nullptr;
@@ -74,9 +79,6 @@ std::string Seconds(double s) {
     return text;
 }
 
-struct FormatCloser {
-    void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
 struct CodecFreer {
     void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
 };
@@ -89,30 +91,6 @@ struct FrameFreer {
 struct ResamplerFreer {
     void operator()(SwrContext* s) const { swr_free(&s); }
 };
-
-// An Ogg stream's last page must be complete and carry the end-of-stream flag; the demuxer
-// takes a cut-off file for a shorter one.
-bool OggEndsCleanly(const std::string& path) {
-    constexpr std::size_t kMaxPage = 27 + 255 + 255 * 255;
-    std::ifstream file(path, std::ios::binary | std::ios::ate);
-    auto size = static_cast<std::size_t>(file.tellg());
-    std::size_t start = size > kMaxPage ? size - kMaxPage : 0;
-    std::vector<unsigned char> tail(size - start);
-    file.seekg(std::streamoff(start));
-    file.read(reinterpret_cast<char*>(tail.data()), std::streamsize(tail.size()));
-    if (!file) return false;
-    for (std::size_t at = tail.size() >= 27 ? tail.size() - 27 + 1 : 0; at-- > 0;) {
-        if (std::memcmp(&tail[at], "OggS", 4) != 0) continue;
-        std::size_t segments = tail[at + 26];
-        std::size_t end = at + 27 + segments;
-        if (end > tail.size()) continue;
-        for (std::size_t i = 0; i < segments; ++i) end += tail[at + 27 + i];
-        if (end == tail.size()) return (tail[at + 5] & 0x04) != 0;
-    }
-    return false;
-}
-
-int InterruptWhenLate(void* deadline) { return Clock::now() > *static_cast<Clock::time_point*>(deadline) ? 1 : 0; }
 
 void CheckSize(std::uint64_t frames, int rate, int channels) {
     if (static_cast<double>(frames) > kMaxDecodedSeconds * rate)
@@ -135,9 +113,10 @@ public:
             _rate = frame->sample_rate;
             if (av_channel_layout_copy(&_layout, &frame->ch_layout) < 0) Fail("its channel layout cannot be read");
             if (_rate <= 0 || channels() <= 0) Fail("its audio has no valid sample rate or channel count");
-            if (channels() > kMaxChannels)
-                Fail("it has " + std::to_string(channels()) + " channels, more than the " +
-                     std::to_string(kMaxChannels) + " supported");
+            if (channels() > kMaxChannels) {
+                av_channel_layout_uninit(&_layout);
+                av_channel_layout_default(&_layout, kMaxChannels);
+            }
         }
         if (!_swr || InputChanged(frame)) Configure(frame);
         Convert(const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
@@ -193,46 +172,35 @@ private:
 class FileDecoder {
 public:
     DecodedAudio Run(const std::string& path) {
-        _path = path;
-        CheckFile(path);
         Open(path);
         DecodedAudio audio;
         if (_declared > 0)
-            audio.samples.reserve(std::size_t(_declared + 8192) * std::max(1, _stream->codecpar->ch_layout.nb_channels));
+            audio.samples.reserve(std::size_t(_declared + 8192) * std::clamp(_stream->codecpar->ch_layout.nb_channels, 1, kMaxChannels));
         Converter converter(audio.samples);
         DecodePackets(converter);
         converter.Flush();
         audio.sampleRate = converter.rate();
         audio.channels = converter.channels();
         audio.frames = static_cast<std::uint32_t>(converter.frames());
-        CheckResult(audio);
+        CheckResult(audio, path);
         audio.samples.shrink_to_fit();
         return audio;
     }
 
 private:
-    static void CheckFile(const std::string& path) {
-        std::error_code ec;
-        auto status = std::filesystem::status(path, ec);
-        if (!std::filesystem::exists(status)) Fail("the file does not exist");
-        if (!std::filesystem::is_regular_file(status)) Fail("it is not a regular file");
-        if (std::filesystem::file_size(path, ec) == 0) Fail("the file is empty");
-        if (ec) Fail("the file cannot be read (" + ec.message() + ")");
-    }
-
     void Open(const std::string& path) {
-        _deadline = Clock::now() + kMaxDecodeTime;
-        AVFormatContext* raw = avformat_alloc_context();
-        if (!raw) throw std::bad_alloc();
-        raw->interrupt_callback = {&InterruptWhenLate, &_deadline};
-        // Only plain local files: a path must never be taken for a URL or another protocol.
-        AVDictionary* options = nullptr;
-        av_dict_set(&options, "protocol_whitelist", "file", 0);
-        int rc = avformat_open_input(&raw, ("file:" + path).c_str(), nullptr, &options);
-        av_dict_free(&options);
-        if (rc < 0) Fail("it is not a readable media file (" + FfmpegReason(rc) + ")");
-        _format.reset(raw);
-        if ((rc = avformat_find_stream_info(raw, nullptr)) < 0) Fail("its streams cannot be read (" + FfmpegReason(rc) + ")");
+        try {
+            _input = std::make_unique<MediaInput>(path, kOpenLimits);
+            _input->ProbeStreams();
+        } catch (const MediaInputError& e) {
+            // The library's own last message names the problem better than its result code.
+            const std::string what = e.what();
+            Fail(e.code == 0 || what.find('(') == std::string::npos ? what
+                                                                     : what.substr(0, what.find('(')) + "(" + FfmpegReason(e.code) + ")");
+        }
+        _input->ReadUntil(Clock::now() + kMaxDecodeTime);
+        AVFormatContext* raw = _input->format();
+        int rc = 0;
 
         const AVCodec* codec = nullptr;
         _index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
@@ -256,10 +224,10 @@ private:
     void ReadDeclaredLength() {
         int rate = _stream->codecpar->sample_rate;
         if (_stream->duration == AV_NOPTS_VALUE || rate <= 0 ||
-            _format->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
+            _input->format()->duration_estimation_method == AVFMT_DURATION_FROM_BITRATE)
             return;
         _declared = av_rescale_q(_stream->duration, _stream->time_base, AVRational{1, rate});
-        if (_declared > 0) CheckSize(std::uint64_t(_declared), rate, std::max(1, _stream->codecpar->ch_layout.nb_channels));
+        if (_declared > 0) CheckSize(std::uint64_t(_declared), rate, std::clamp(_stream->codecpar->ch_layout.nb_channels, 1, kMaxChannels));
     }
 
     void DecodePackets(Converter& converter) {
@@ -267,16 +235,18 @@ private:
         std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
         if (!packet || !frame) throw std::bad_alloc();
         while (true) {
-            if (Clock::now() > _deadline) Fail("decoding took too long");
-            int rc = av_read_frame(_format.get(), packet.get());
+            int rc = av_read_frame(_input->format(), packet.get());
             if (rc == AVERROR_EOF) break;
-            if (rc == AVERROR_EXIT) Fail("reading the file took too long");
-            if (rc < 0) Fail("the stream is truncated or corrupt (" + AvError(rc) + ")");
+            if (_input->Interrupted()) Fail("reading the file took too long");
+            if (rc < 0) {
+                // Whatever came before the damage still plays.
+                _damage = "reading stopped early (" + AvError(rc) + ")";
+                break;
+            }
             if (packet->stream_index != _index) {
                 av_packet_unref(packet.get());
                 continue;
             }
-            if (packet->flags & AV_PKT_FLAG_CORRUPT) Fail("the stream is truncated or corrupt (a damaged packet)");
             ++_packets;
             rc = avcodec_send_packet(_codec.get(), packet.get());
             av_packet_unref(packet.get());
@@ -300,26 +270,26 @@ private:
         }
     }
 
-    void CheckResult(DecodedAudio& audio) const {
+    // Only a file with nothing to play is refused; damage elsewhere is logged and played through,
+    // as media players do.
+    void CheckResult(DecodedAudio& audio, const std::string& path) {
         if (audio.frames == 0)
             Fail(_badPackets ? "its audio stream is corrupt (no packet could be decoded)" : "it contains no audio samples");
         CheckLength(audio);
-        // A stray bad frame is tolerated, as players do; more means the data is damaged.
-        if (_badPackets * 100 > _packets)
-            Fail("its audio stream is corrupt (" + std::to_string(_badPackets) + " of " + std::to_string(_packets) +
-                 " packets could not be decoded)");
-        if (std::string_view(_format->iformat->name) == "ogg" && !OggEndsCleanly(_path))
-            Fail("the stream is truncated or corrupt (its last page is incomplete or not marked as the end)");
+        if (_badPackets > 0)
+            _damage += (_damage.empty() ? "" : "; ") + std::to_string(_badPackets) + " of " + std::to_string(_packets) +
+                       " packets could not be decoded";
+        if (!_damage.empty()) Log::Warning("\"" + path + "\" is damaged: " + _damage + "; playing what could be decoded");
     }
 
-    void CheckLength(DecodedAudio& audio) const {
+    void CheckLength(DecodedAudio& audio) {
         if (_declared <= 0 || audio.sampleRate != _stream->codecpar->sample_rate) return;
         // Priming and padding the codec may still hold around the declared length.
         std::int64_t slack = std::max(4096, 2 * _codec->frame_size) + std::max(0, _stream->codecpar->initial_padding);
         std::int64_t frames = audio.frames;
         if (frames + slack < _declared)
-            Fail("the stream is truncated or corrupt (its audio ends at " + Seconds(double(frames) / audio.sampleRate) +
-                 " of " + Seconds(double(_declared) / audio.sampleRate) + ")");
+            _damage = "its audio ends at " + Seconds(double(frames) / audio.sampleRate) + " of " +
+                      Seconds(double(_declared) / audio.sampleRate);
         // Some containers (MP4) state the exact length but leave the encoder's tail padding to the player.
         if (frames > _declared && frames - _declared <= slack) {
             audio.frames = static_cast<std::uint32_t>(_declared);
@@ -327,15 +297,14 @@ private:
         }
     }
 
-    std::string _path;
-    Clock::time_point _deadline;
-    std::unique_ptr<AVFormatContext, FormatCloser> _format;
+    std::unique_ptr<MediaInput> _input;
     std::unique_ptr<AVCodecContext, CodecFreer> _codec;
     AVStream* _stream = nullptr;
     int _index = -1;
     std::int64_t _declared = 0;
     std::int64_t _packets = 0;
     std::int64_t _badPackets = 0;
+    std::string _damage;
 };
 
 
@@ -357,7 +326,10 @@ std::optional<DecodedAudio> DecodeFile(const std::string& path) {
         reason = "there is not enough memory for its samples";
     }
     Log::Error("Cannot decode \"" + path + "\": " + reason);
+    tLastFailure = std::move(reason);
     return std::nullopt;
 }
+
+const std::string& LastDecodeFailure() { return tLastFailure; }
 
 } // namespace Engine::Audio

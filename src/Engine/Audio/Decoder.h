@@ -17,8 +17,14 @@ struct DecodedAudio {
 // Longest track accepted; longer ones are refused before they exhaust memory.
 inline constexpr double kMaxDecodedSeconds = 2.0 * 60.0 * 60.0;
 
-// Decodes a local audio file completely. The frame count is sample-exact: encoder priming and
-// padding are dropped. Any failure gives nothing and one error line in the log saying why.
+// Decodes a local audio file completely, mixed down to at most two channels. The frame count is
+// sample-exact: encoder priming and padding are dropped. Damage is logged and the audio that
+// decodes is kept; only a file with nothing playable gives nothing, with one error line in the log
+// saying why.
 std::optional<DecodedAudio> DecodeFile(const std::string& path);
+
+// Why the last DecodeFile on this thread gave nothing, in words for the player ("the file does not
+// exist", "it has no audio stream", ...).
+const std::string& LastDecodeFailure();
 
 } // namespace Engine::Audio

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include "Engine/Core/Routine.h"
 
 #include <memory>
@@ -53,6 +54,8 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    int failureStreak_ = 0;       // frames in a row in which a frame hook threw
+    std::int64_t lastFailureFrame_ = -2;
     bool onEnableCalled_ = false;
     bool destroyed_ = false;
 };

@@ -9,16 +9,22 @@ namespace Engine {
 namespace {
 constexpr int kMaxFixedStepsPerFrame = 8; // a long frame must not spiral into ever more physics steps
 
+// A frame hook that fails this many times in a row is switched off: it would fail forever.
+constexpr int kMaxFailureStreak = 120;
+
 // A failing hook or handler is logged and the frame goes on, as in any component engine.
+// Returns false when it failed.
 template <class F>
-void Guarded(F&& f) {
+bool Guarded(F&& f) {
     try {
         f();
+        return true;
     } catch (const std::exception& e) {
         Log::Error(std::string("Unhandled error: ") + e.what());
     } catch (...) {
         Log::Error("Unhandled error of unknown kind");
     }
+    return false;
 }
 } // namespace
 
@@ -62,7 +68,16 @@ void World::Frame(double unscaledDt) {
                 if (go->destroyed() || !go->activeInHierarchy()) break;
                 Component* c = go->components_[j].get();
                 if (c->destroyed() || !c->enabled() || !c->awoken_) continue;
-                Guarded([&] { call(*c); });
+                if (Guarded([&] { call(*c); })) continue;
+                const std::int64_t frame = Time::frameCount();
+                if (c->lastFailureFrame_ == frame) continue;
+                c->failureStreak_ = c->lastFailureFrame_ == frame - 1 ? c->failureStreak_ + 1 : 1;
+                c->lastFailureFrame_ = frame;
+                if (c->failureStreak_ >= kMaxFailureStreak) {
+                    Log::Error("A component of \"" + go->name() + "\" failed " + std::to_string(kMaxFailureStreak) +
+                               " times in a row and is switched off");
+                    c->SetEnabled(false);
+                }
             }
         }
     };

@@ -1,30 +1,17 @@
 #include "Engine/Platform/AudioTags.h"
 
+#include "Engine/Audio/MediaInput.h"
+
 extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/dict.h>
 }
 
-#include <memory>
-
 namespace Engine {
 namespace {
 
-struct InputCloser {
-    void operator()(AVFormatContext* ctx) const { avformat_close_input(&ctx); }
-};
-using Input = std::unique_ptr<AVFormatContext, InputCloser>;
-
-Input Open(const std::filesystem::path& file) {
-    AVDictionary* options = nullptr;
-    // Local files only: a playlist must not make the scan reach out to the network.
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    AVFormatContext* ctx = nullptr;
-    // The "file:" prefix keeps a colon in the name from being read as a protocol.
-    int result = avformat_open_input(&ctx, ("file:" + file.string()).c_str(), nullptr, &options);
-    av_dict_free(&options);
-    return Input(result < 0 ? nullptr : ctx);
-}
+// A partial download (zeros where the audio should be) must not hold up the whole catalogue.
+constexpr Audio::MediaInput::Limits kTagLimits{std::chrono::seconds(2), 16ll << 20};
 
 const AVStream* AudioStream(const AVFormatContext* ctx) {
     for (unsigned i = 0; i < ctx->nb_streams; ++i)
@@ -56,26 +43,34 @@ std::int64_t DurationMs(const AVFormatContext* ctx, const AVStream* stream) {
     return -1;
 }
 
+AudioTags Tags(const std::filesystem::path& file, const AVFormatContext* ctx, const AVStream* stream, std::int64_t duration) {
+    AudioTags tags;
+    tags.title = Tag(ctx, stream, "title");
+    if (tags.title.empty()) tags.title = file.stem().string();
+    tags.artist = Tag(ctx, stream, "artist");
+    tags.durationMs = duration < 0 ? 0 : duration;
+    return tags;
+}
+
 } // namespace
 
 std::optional<AudioTags> AudioTags::Read(const std::filesystem::path& file) {
-    Input ctx = Open(file);
-    if (!ctx) return std::nullopt;
-    const AVStream* stream = AudioStream(ctx.get());
-    std::int64_t duration = stream ? DurationMs(ctx.get(), stream) : -1;
-    // Most containers give streams and duration in their header; the rest need a look at the packets.
-    if (duration < 0) {
-        if (avformat_find_stream_info(ctx.get(), nullptr) < 0) return std::nullopt;
-        stream = AudioStream(ctx.get());
-        if (stream) duration = DurationMs(ctx.get(), stream);
+    try {
+        Audio::MediaInput input(file.string(), kTagLimits);
+        const AVFormatContext* ctx = input.format();
+        const AVStream* stream = AudioStream(ctx);
+        std::int64_t duration = stream ? DurationMs(ctx, stream) : -1;
+        // Most containers give streams and duration in their header; the rest need a look at the packets.
+        if (duration < 0) {
+            input.ProbeStreams();
+            stream = AudioStream(ctx);
+            if (stream) duration = DurationMs(ctx, stream);
+        }
+        if (!stream) return std::nullopt;
+        return Tags(file, ctx, stream, duration);
+    } catch (const Audio::MediaInputError&) {
+        return std::nullopt;
     }
-    if (!stream) return std::nullopt;
-    AudioTags tags;
-    tags.title = Tag(ctx.get(), stream, "title");
-    if (tags.title.empty()) tags.title = file.stem().string();
-    tags.artist = Tag(ctx.get(), stream, "artist");
-    tags.durationMs = duration < 0 ? 0 : duration;
-    return tags;
 }
 
 } // namespace Engine

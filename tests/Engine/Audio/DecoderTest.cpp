@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <sys/stat.h>
 
 using namespace AudioTestFiles;
 using Engine::Audio::DecodeFile;
@@ -158,7 +159,24 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, DecodeBadInput,
     ::testing::Values(
         BadCase{"Missing", [](const TempDir& d) { return d.File("nothing-here.mp3"); }, "does not exist"},
-        BadCase{"Directory", [](const TempDir& d) { return d.File(""); }, "not a regular file"},
+        BadCase{"Directory", [](const TempDir& d) { return d.File(""); }, "it is a folder"},
+        BadCase{"Fifo",
+                [](const TempDir& d) {
+                    std::string path = d.File("pipe.mp3");
+                    return ::mkfifo(path.c_str(), 0600) == 0 ? path : "";
+                },
+                "not a regular file"},
+        BadCase{"ZeroPaddedWavHeader",
+                [](const TempDir& d) {
+                    // A download cut inside the header, the rest preallocated: nothing to find, and quickly.
+                    std::string path = EncodedTrack(d, "z.wav", "");
+                    auto bytes = ReadBytes(path);
+                    bytes.resize(30);
+                    bytes.resize(40u << 20, '\0');
+                    WriteBytes(path, bytes);
+                    return path;
+                },
+                "not a readable media file"},
         BadCase{"ZeroLength",
                 [](const TempDir& d) {
                     WriteBytes(d.File("empty.mp3"), {});
@@ -184,18 +202,7 @@ INSTANTIATE_TEST_SUITE_P(
                     return d.File("silent.wav");
                 },
                 "no audio samples"},
-        BadCase{"TruncatedWav", [](const TempDir& d) { return Truncated(d, "t.wav", ""); }, "truncated"},
-        BadCase{"TruncatedFlac", [](const TempDir& d) { return Truncated(d, "t.flac", ""); }, "truncated"},
-        BadCase{"TruncatedMp3", [](const TempDir& d) { return Truncated(d, "t.mp3", "-c:a libmp3lame"); }, "truncated"},
         BadCase{"TruncatedM4a", [](const TempDir& d) { return Truncated(d, "t.m4a", "-c:a aac"); }, "moov atom not found"},
-        BadCase{"TruncatedStreamableM4a",
-                [](const TempDir& d) { return Truncated(d, "t.m4a", "-c:a aac -movflags +faststart"); }, "truncated"},
-        BadCase{"TruncatedOgg", [](const TempDir& d) { return Truncated(d, "t.ogg", "-c:a libvorbis"); }, "truncated"},
-        BadCase{"TruncatedOpus", [](const TempDir& d) { return Truncated(d, "t.opus", "-c:a libopus"); }, "truncated"},
-        BadCase{"CorruptFlac", [](const TempDir& d) { return Corrupted(d, "c.flac", ""); }, "corrupt"},
-        BadCase{"CorruptMp3", [](const TempDir& d) { return Corrupted(d, "c.mp3", "-c:a libmp3lame"); }, "corrupt"},
-        BadCase{"CorruptOgg", [](const TempDir& d) { return Corrupted(d, "c.ogg", "-c:a libvorbis"); }, "corrupt"},
-        BadCase{"CorruptM4a", [](const TempDir& d) { return Corrupted(d, "c.m4a", "-c:a aac"); }, "corrupt"},
         BadCase{"CorruptWavHeader",
                 [](const TempDir& d) {
                     std::string path = EncodedTrack(d, "h.wav", "");
@@ -208,5 +215,107 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"TooLongStated", [](const TempDir& d) { return LongWav(d, true); }, "longer than the limit"},
         BadCase{"TooLongUnstated", [](const TempDir& d) { return LongWav(d, false); }, "longer than the limit"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct DamagedCase {
+    const char* name;
+    std::function<std::string(const TempDir&)> make;
+    double minSeconds; // of the four the source holds
+    bool logsDamage;
+};
+
+std::string FlippedBit(const TempDir& dir, const std::string& name, const std::string& arguments) {
+    std::string path = EncodedTrack(dir, name, arguments);
+    auto bytes = ReadBytes(path);
+    bytes[bytes.size() / 2] ^= 0x10;
+    WriteBytes(path, bytes);
+    return path;
+}
+
+// A WAV written by a streaming recorder: the sizes are unknown (all ones) when the header goes out.
+std::string StreamedWav(const TempDir& dir) {
+    std::string path = dir.File("s.wav");
+    WriteWav(path, 44100, 2, TestSignal(44100, 2, 4 * 44100)); // the plain 44-byte header
+    auto bytes = ReadBytes(path);
+    for (int i : {4, 5, 6, 7, 40, 41, 42, 43}) bytes[i] = char(0xFF);
+    WriteBytes(path, bytes);
+    return path;
+}
+
+std::string WithTagAppended(const TempDir& dir, const std::string& name, const std::string& arguments) {
+    std::string path = EncodedTrack(dir, name, arguments);
+    auto bytes = ReadBytes(path);
+    std::string tag = "TAG" + std::string(125, 'x'); // an ID3v1 tag a tagger appended
+    bytes.insert(bytes.end(), tag.begin(), tag.end());
+    WriteBytes(path, bytes);
+    return path;
+}
+
+class DecodeDamagedInput : public ::testing::TestWithParam<DamagedCase> {};
+
+// Players play such files to the end of what decodes; so do we, with one warning naming the damage.
+TEST_P(DecodeDamagedInput, PlaysWhatDecodesAndLogsTheDamage) {
+    const DamagedCase& c = GetParam();
+    TempDir dir;
+    std::string path = c.make(dir);
+    ASSERT_FALSE(path.empty());
+    std::vector<std::string> warnings, errors;
+    Engine::Log::SetEcho(false);
+    int id = Engine::Log::AddListener([&](Engine::LogLevel level, const std::string& m) {
+        if (level == Engine::LogLevel::Warning) warnings.push_back(m);
+        if (level == Engine::LogLevel::Error) errors.push_back(m);
+    });
+    auto decoded = DecodeFile(path);
+    Engine::Log::RemoveListener(id);
+    Engine::Log::SetEcho(true);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_TRUE(errors.empty());
+    EXPECT_GE(double(decoded->frames) / decoded->sampleRate, c.minSeconds);
+    EXPECT_LE(double(decoded->frames) / decoded->sampleRate, 4.1);
+    if (c.logsDamage) {
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(path), std::string::npos) << warnings[0];
+        EXPECT_NE(warnings[0].find("damaged"), std::string::npos) << warnings[0];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, DecodeDamagedInput,
+    ::testing::Values(
+        DamagedCase{"TruncatedWav", [](const TempDir& d) { return Truncated(d, "t.wav", ""); }, 2.3, false},
+        DamagedCase{"TruncatedFlac", [](const TempDir& d) { return Truncated(d, "t.flac", ""); }, 2.0, true},
+        DamagedCase{"TruncatedMp3", [](const TempDir& d) { return Truncated(d, "t.mp3", "-c:a libmp3lame"); }, 2.0, false},
+        DamagedCase{"TruncatedStreamableM4a",
+                    [](const TempDir& d) { return Truncated(d, "t.m4a", "-c:a aac -movflags +faststart"); }, 2.0, true},
+        DamagedCase{"TruncatedOgg", [](const TempDir& d) { return Truncated(d, "t.ogg", "-c:a libvorbis"); }, 2.0, false},
+        DamagedCase{"TruncatedOpus", [](const TempDir& d) { return Truncated(d, "t.opus", "-c:a libopus"); }, 1.9, false},
+        DamagedCase{"CorruptFlac", [](const TempDir& d) { return Corrupted(d, "c.flac", ""); }, 0.5, true},
+        DamagedCase{"CorruptMp3", [](const TempDir& d) { return Corrupted(d, "c.mp3", "-c:a libmp3lame"); }, 0.5, false},
+        DamagedCase{"CorruptOgg", [](const TempDir& d) { return Corrupted(d, "c.ogg", "-c:a libvorbis"); }, 0.5, false},
+        DamagedCase{"CorruptM4a", [](const TempDir& d) { return Corrupted(d, "c.m4a", "-c:a aac"); }, 0.5, true},
+        DamagedCase{"FlippedBitOgg", [](const TempDir& d) { return FlippedBit(d, "f.ogg", "-c:a libvorbis"); }, 2.5, false},
+        DamagedCase{"FlippedBitFlac", [](const TempDir& d) { return FlippedBit(d, "f.flac", ""); }, 3.7, false},
+        DamagedCase{"StreamedWav", [](const TempDir& d) { return StreamedWav(d); }, 3.99, false},
+        DamagedCase{"Rf64Wav", [](const TempDir& d) { return EncodedTrack(d, "r.wav", "-rf64 always"); }, 3.99, false},
+        DamagedCase{"OggWithTagAppended",
+                    [](const TempDir& d) { return WithTagAppended(d, "a.ogg", "-c:a libvorbis"); }, 3.99, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Surround files play in stereo; holding all their channels would take memory for nothing.
+TEST(Decoder, MixesMoreThanTwoChannelsDownToStereo) {
+    TempDir dir;
+    std::string path = EncodedTrack(dir, "six.flac", "-ac 6");
+    auto decoded = DecodeFile(path);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_EQ(decoded->channels, 2);
+    EXPECT_EQ(decoded->frames, 4u * 44100u);
+}
+
+TEST(Decoder, SaysWhyTheLastFileGaveNothing) {
+    TempDir dir;
+    Engine::Log::SetEcho(false);
+    EXPECT_FALSE(DecodeFile(dir.File("missing.ogg")).has_value());
+    Engine::Log::SetEcho(true);
+    EXPECT_EQ(Engine::Audio::LastDecodeFailure(), "the file does not exist");
+}
 
 } // namespace

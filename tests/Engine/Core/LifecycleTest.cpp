@@ -1,6 +1,9 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/Ref.h"
+#include "Support/LogCapture.h"
 #include "Support/WorldFixture.h"
+
+#include <stdexcept>
 
 #include <string>
 #include <vector>
@@ -124,4 +127,28 @@ TEST_F(Lifecycle, TransformHierarchyComposesAndKeepsWorldPoseOnReparent) {
     EXPECT_NEAR(p.x, 11, 1e-5);
     EXPECT_EQ(child.transform().parent(), nullptr);
     EXPECT_EQ(child.scene()->GetRootGameObjects().size(), 2u);
+}
+
+namespace {
+struct Failing : Component {
+    int updates = 0;
+    bool failOnlyOnce = false;
+    void Update() override {
+        ++updates;
+        if (!failOnlyOnce || updates == 1) throw std::runtime_error("broken");
+    }
+};
+} // namespace
+
+TEST_F(Lifecycle, AHookThatFailsEveryFrameIsSwitchedOffWhileAnOccasionalFailureIsNot) {
+    TestSupport::LogCapture log;
+    auto& always = GameObject::Create("always").AddComponent<Failing>();
+    auto& once = GameObject::Create("once").AddComponent<Failing>();
+    once.failOnlyOnce = true;
+    Frames(200);
+    EXPECT_FALSE(always.enabled());
+    EXPECT_EQ(always.updates, 120);
+    EXPECT_TRUE(once.enabled());
+    EXPECT_EQ(once.updates, 200);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error, "switched off"), 1);
 }

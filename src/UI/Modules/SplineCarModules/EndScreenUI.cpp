@@ -60,8 +60,13 @@ void EndScreenUI::ShowEndScreen() {
     SetText(beatsCountValue, std::to_string(scores) + " / " + std::to_string(judge->MaxCrystalsCount() * judge->ScoreCost()));
     SetText(comboValue, std::to_string(combo));
     SetText(scoresValue, std::to_string(scores + combo));
-    PlayerInfo::PlayerStorage::CurrData().coins += scores + combo;
-    PlayerInfo::PlayerStorage::SaveLocal();
+    PlayerInfo::PlayerStorage::CurrData().AddCoins(std::int64_t(scores) + combo);
+    coinsSaved = PlayerInfo::PlayerStorage::SaveLocal();
+    if (!coinsSaved) {
+        // The coins stay in this run's record; the next successful save stores them.
+        SetText(saveFailedLabel, "Your coins could not be saved (is the disk full or read-only?)");
+        if (Engine::Text* label = saveFailedLabel.get()) label->gameObject().SetActive(true);
+    }
     Managers::GPGAutoCloudSaving::SyncWithCloud();
 }
 

@@ -29,6 +29,10 @@ public:
     Engine::Ref<Engine::Text> comboValue;
     Engine::Ref<Engine::Text> scoresValue;
     Engine::Ref<Engine::GameObject> statsGo;
+    Engine::Ref<Engine::Text> saveFailedLabel; // shown when the paid coins could not be stored
+
+    // False once paying the coins could not be written to the save.
+    bool CoinsSaved() const { return coinsSaved; }
 
     bool EndScreenIsShown() const { return endScreenIsShown; }
     void ShowEndScreen();
@@ -40,6 +44,7 @@ public:
 
 private:
     bool endScreenIsShown = false;
+    bool coinsSaved = true;
 };
 
 } // namespace Korvane::UI::Modules::SplineCarModules
