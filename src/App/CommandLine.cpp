@@ -2,10 +2,21 @@
 
 #include "Content/Themes.h"
 
+#include <filesystem>
 #include <sstream>
+#include <unistd.h>
 
 namespace Korvane::App {
 namespace {
+
+// The folder exists and takes new files, and the name is not a folder itself.
+bool CanWriteInto(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::path path(file);
+    if (std::filesystem::is_directory(path, error)) return false;
+    const auto folder = path.parent_path().empty() ? std::filesystem::path(".") : path.parent_path();
+    return std::filesystem::is_directory(folder, error) && ::access(folder.c_str(), W_OK) == 0;
+}
 
 bool ParseSize(const std::string& text, int& w, int& h) {
     auto x = text.find('x');
@@ -121,6 +132,9 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
     }
     if (r.error.empty() && (o.track || o.mode) && !o.level) r.error = "--track and --mode need --level THEME";
     if (r.error.empty() && !o.resultJson.empty() && !o.level) r.error = "--result-json needs --level THEME";
+    // Known before the race, not after it.
+    if (r.error.empty() && !o.resultJson.empty() && !CanWriteInto(o.resultJson))
+        r.error = "--result-json: cannot write a file at " + o.resultJson;
     if (r.error.empty() && o.at && (o.screenshot.empty() || !o.level))
         r.error = "--at needs --screenshot OUT.png and --level THEME";
     if (r.error.empty() && !o.screenshot.empty() && !o.seconds && !o.frames && !o.at)

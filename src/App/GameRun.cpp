@@ -16,6 +16,7 @@
 #include "Engine/Platform/AudioFinder.h"
 #include "Engine/Services/SavedGamesFolder.h"
 #include "Engine/Storage/DataFolders.h"
+#include "Engine/Storage/HomeLock.h"
 #include "Logic/LevelChoice.h"
 #include "Logic/MenuNotice.h"
 #include "Logic/ScriptedLevelStart.h"
@@ -47,6 +48,14 @@ std::string FirstDemoTrack() {
     return tracks.empty() ? "" : tracks.front();
 }
 
+// Two games on one home would each save their own coins over the other's. A second window says so
+// and ends; a command-line run waits its turn.
+std::optional<Engine::HomeLock> LockHome(bool interactive, bool& busy) {
+    const auto folder = Engine::DataFolders::Data();
+    if (!interactive) return Engine::HomeLock::Acquire(folder);
+    return Engine::HomeLock::TryAcquire(folder, &busy);
+}
+
 } // namespace
 
 int RunGame(GameOptions options) {
@@ -65,6 +74,13 @@ int RunGame(GameOptions options) {
         }
     }
     if (options.at) options.headless = true; // a frame at an audio time: the virtual clock, no window
+    bool busy = false;
+    const auto homeLock = LockHome(!options.headless, busy);
+    if (busy) {
+        std::fprintf(stderr, "korvane: Korvane is already running with this home (%s)\n",
+                     Engine::DataFolders::Data().parent_path().string().c_str());
+        return 1;
+    }
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -87,6 +103,11 @@ int RunGame(GameOptions options) {
         return 2;
     }
 
+    const SoundUtils::AudioTrackInfo track = options.track ? Logic::TrackFromFile(*options.track) : SoundUtils::AudioTrackInfo{};
+    if (const double lengthSec = std::atof(track.time_ms.c_str()) / 1000.0; options.at && lengthSec > 0 && *options.at > lengthSec) {
+        std::fprintf(stderr, "korvane: --at %.2f is past the end of the track (%.2f s)\n", *options.at, lengthSec);
+        return 2;
+    }
     UI::Modules::SplineCarModules::ControlUI::SetAutoplay(options.autoplay);
     Engine::AppOptions appOptions;
     appOptions.headless = options.headless;
@@ -116,7 +137,7 @@ int RunGame(GameOptions options) {
                 Engine::Application::Quit(1);
             }
         });
-        starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, Logic::TrackFromFile(*options.track),
+        starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, track,
                           options.mode.value_or(Content::ModeFromName("Standard").value())};
         if (!options.resultJson.empty()) {
             auto& result = Engine::GameObject::Create("RaceResult").AddComponent<RaceResult>();

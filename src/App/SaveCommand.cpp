@@ -1,4 +1,6 @@
 #include "App/CommandRegistry.h"
+#include "Engine/Storage/DataFolders.h"
+#include "Engine/Storage/HomeLock.h"
 #include "PlayerInfo/PlayerStorage.h"
 #include "PlayerInfo/SaveTransfer.h"
 
@@ -13,6 +15,9 @@ int Save(const std::vector<std::string>& args) {
             std::cout << Korvane::PlayerInfo::PlayerStorage::SaveFullPath().string() << "\n";
             return 0;
         }
+        // An export may move an unreadable save aside, an import writes it: never beside a running game.
+        const bool writes = args.size() == 2 && (args[0] == "--export" || args[0] == "--import");
+        const auto lock = writes ? Engine::HomeLock::Acquire(Engine::DataFolders::Data()) : std::nullopt;
         if (args.size() == 2 && args[0] == "--export") {
             std::cout << SaveTransfer::Export(args[1]) << "\n";
             return 0;

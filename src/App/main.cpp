@@ -2,11 +2,14 @@
 #include "App/CommandRegistry.h"
 #include "App/GameRun.h"
 
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 
 int main(int argc, char** argv) {
     using namespace Korvane::App;
+    // Past a file-size limit a write should fail and be reported, not kill the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0].rfind("--", 0) != 0) {
         const Command* command = CommandRegistry::Find(args[0]);

@@ -3,6 +3,7 @@
 #include "Logic/StartMenuLogic.h"
 #include "Managers/MainManager.h"
 
+#include "Engine/Core/Utf8.h"
 #include "Engine/Platform/AudioTags.h"
 
 #include <filesystem>
@@ -20,7 +21,7 @@ void StartChosenLevel(StartMenuLogic& logic, const LevelChoice& choice) {
 
 SoundUtils::AudioTrackInfo TrackFromFile(const std::string& path) {
     if (auto tags = Engine::AudioTags::Read(path)) return {path, tags->title, tags->artist, std::to_string(tags->durationMs)};
-    return {path, std::filesystem::path(path).stem().string(), "", "0"};
+    return {path, Engine::ValidUtf8(std::filesystem::path(path).stem().string()), "", "0"};
 }
 
 } // namespace Korvane::Logic

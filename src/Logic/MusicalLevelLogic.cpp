@@ -1,6 +1,7 @@
 #include "Logic/MusicalLevelLogic.h"
 
 #include "Constants/CommonConstants.h"
+#include "Engine/Audio/Decoder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -41,7 +42,8 @@ void MusicalLevelLogic::Init() {
 
     const std::string title = state ? state->trackInfo.title : std::string("this track");
     if (!state || !state->sound) {
-        RefuseTrack("\"" + title + "\" cannot be played: the file could not be read as audio.");
+        const std::string& reason = Engine::Audio::LastDecodeFailure();
+        RefuseTrack("\"" + title + "\" cannot be played: " + (reason.empty() ? "the file could not be read as audio" : reason) + ".");
         return;
     }
     auto* player = AudioPlayerObj();

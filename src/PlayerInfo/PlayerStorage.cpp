@@ -8,7 +8,9 @@
 #include "PlayerInfo/Crypto.h"
 #include "PlayerInfo/SaveKeyConfig.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace Korvane::PlayerInfo {
 namespace {
@@ -37,6 +39,41 @@ void KeepAside(const std::filesystem::path& file) {
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string(e.what()) + "; the next save will replace it");
     }
+}
+
+// Saves kept aside next to `file` ("<name>.<tag>-<stamp>"), newest first.
+std::vector<std::filesystem::path> KeptAside(const std::filesystem::path& file) {
+    std::vector<std::pair<std::filesystem::file_time_type, std::filesystem::path>> found;
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code error;
+    for (auto it = std::filesystem::directory_iterator(file.parent_path(), error);
+         !error && it != std::filesystem::directory_iterator(); it.increment(error)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(prefix, 0) != 0 || name.find(".tmp-") != std::string::npos) continue;
+        std::error_code timeError;
+        auto time = std::filesystem::last_write_time(it->path(), timeError);
+        if (!timeError) found.emplace_back(time, it->path());
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<std::filesystem::path> paths;
+    for (auto& [time, path] : found) paths.push_back(path);
+    return paths;
+}
+
+// The newest save kept aside that this key can read, written back as the save.
+std::optional<PlayerData> RestoreKeptAside(const std::filesystem::path& file) {
+    for (const auto& aside : KeptAside(file)) {
+        try {
+            const std::string text = Engine::SafeFile::ReadAll(aside);
+            PlayerData data = PlayerStorage::GetDeserializedData(text);
+            Engine::Log::Info("Restored the player record from " + aside.string());
+            Engine::WriteFileAtomically(file, text);
+            return data;
+        } catch (const std::exception&) {
+            // not readable with this key either
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -94,6 +131,7 @@ void PlayerStorage::LoadLocal() {
     } catch (const std::exception& e) {
         Engine::Log::Info(std::string("No save folder: ") + e.what());
     }
+    if (!file.empty()) Engine::RemoveStaleTemporaryFiles(file.parent_path());
     std::filesystem::path fallback;
     try {
         fallback = FallbackPath();
@@ -116,6 +154,7 @@ PlayerStorage::LoadSource PlayerStorage::LoadFrom(const std::filesystem::path& f
             Engine::Log::Info(e.what());
             KeepAside(file);
             primaryLost = true;
+            if (auto restored = RestoreKeptAside(file)) return Use(std::move(*restored), LoadSource::Restored);
         }
     } else if (!file.empty()) {
         Engine::Log::Info("No save file at " + file.string());
@@ -132,9 +171,15 @@ PlayerStorage::LoadSource PlayerStorage::LoadFrom(const std::filesystem::path& f
     try {
         return Use(GetDeserializedData(text), primary ? LoadSource::SaveFile : LoadSource::Fallback);
     } catch (const std::exception& e) {
-        Engine::Log::Error("The save " + from.string() + " cannot be read (" + e.what() +
-                           "); starting with a new player record");
-        if (primary) KeepAside(file);
+        const std::string why = e.what();
+        if (primary) {
+            KeepAside(file);
+            if (auto restored = RestoreKeptAside(file)) {
+                Engine::Log::Error("The save " + from.string() + " cannot be read (" + why + "); an older one was restored");
+                return Use(std::move(*restored), LoadSource::Restored);
+            }
+        }
+        Engine::Log::Error("The save " + from.string() + " cannot be read (" + why + "); starting with a new player record");
         return Use(PlayerData{}, LoadSource::Unreadable);
     }
 }

@@ -17,19 +17,21 @@ public:
     // Replaces the current record without saving.
     static void SetCurrData(PlayerData data);
 
-    // The platform's internal data folder + "/playerData.data". Throws when there is none.
+    // The platform's internal data folder + "/playerData.data".
     static std::filesystem::path SaveFullPath();
     // The read-only fallback: the engine's persistent data folder + "/playerData.data".
     static std::filesystem::path FallbackPath();
 
     // Writes the current record to SaveFullPath; a failure is logged and leaves the file unchanged.
     static bool SaveLocal();
-    // Sets the current record from the save file, else the fallback, else a new record.
+    // Sets the current record from the save file, else the fallback, else a new record. An
+    // unreadable save is kept aside; the newest kept-aside save that can be read is restored.
     static void LoadLocal();
 
     // Same as SaveLocal and LoadLocal, for given files.
     static bool SaveTo(const std::filesystem::path& file);
-    enum class LoadSource { SaveFile, Fallback, NewRecord, Unreadable };
+    // Restored: the save could not be read, the newest save kept aside that could was put back.
+    enum class LoadSource { SaveFile, Fallback, NewRecord, Unreadable, Restored };
     static LoadSource LoadFrom(const std::filesystem::path& file, const std::filesystem::path& fallback);
     // Where the current record came from (meaningful once one is loaded).
     static LoadSource LastLoadSource();

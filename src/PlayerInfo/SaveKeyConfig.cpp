@@ -19,8 +19,13 @@ void ApplyFile(const std::filesystem::path& file, SaveKeyConfig& config) {
     if (!in) return;
     try {
         auto json = nlohmann::json::parse(in);
-        if (auto it = json.find("password"); it != json.end()) config.password = it->get<std::string>();
-        if (auto it = json.find("salt"); it != json.end()) config.salt = it->get<std::string>();
+        // An empty value means "not set", as it does in the environment: an empty key would
+        // make every save fail.
+        auto apply = [&](const char* name, std::string& value) {
+            if (auto it = json.find(name); it != json.end() && !it->get<std::string>().empty()) value = it->get<std::string>();
+        };
+        apply("password", config.password);
+        apply("salt", config.salt);
     } catch (const std::exception& e) {
         Engine::Log::Error("Save key settings in " + file.string() + " are unreadable, using the shipped ones: " +
                            e.what());

@@ -12,7 +12,7 @@ namespace Korvane::PlayerInfo {
 namespace {
 
 PlayerData ParseRecord(const std::filesystem::path& file) {
-    std::string text = Engine::SafeFile::ReadAll(file);
+    std::string text = Engine::SafeFile::ReadAll(file); // says so for a folder or a pipe
     try {
         // Every writer of the record writes "coins"; any other JSON object is some other file.
         if (!nlohmann::json::parse(text).contains("coins")) throw std::runtime_error("it has no \"coins\" member");
@@ -25,6 +25,10 @@ PlayerData ParseRecord(const std::filesystem::path& file) {
 } // namespace
 
 std::string SaveTransfer::Export(const std::filesystem::path& file) {
+    std::error_code error;
+    // The export is plain JSON: written over the save it would destroy the record.
+    if (std::filesystem::equivalent(file, PlayerStorage::SaveFullPath(), error))
+        throw std::runtime_error(file.string() + " is the save itself; export to another file");
     PlayerStorage::Forget();
     PlayerStorage::LoadLocal();
     auto save = PlayerStorage::SaveFullPath().string();
@@ -33,7 +37,8 @@ std::string SaveTransfer::Export(const std::filesystem::path& file) {
     case PlayerStorage::LoadSource::Unreadable:
         throw std::runtime_error("The save at " + save + " cannot be read (see the log above); nothing was exported");
     case PlayerStorage::LoadSource::SaveFile:
-    case PlayerStorage::LoadSource::Fallback: break;
+    case PlayerStorage::LoadSource::Fallback:
+    case PlayerStorage::LoadSource::Restored: break;
     }
     if (!Engine::WriteFileAtomically(file, PlayerStorage::CurrData().ToJson(2) + "\n"))
         throw std::runtime_error("Cannot write " + file.string() + " (see the log above)");

@@ -61,7 +61,7 @@ TEST(GameCommandLine, AHeadlessLevelRunGoesThroughTheMenuIntoTheLevelAndLogsTheH
 TEST(GameCommandLine, AnUnplayableTrackEndsAHeadlessLevelRunWithItsMessage) {
     auto run = RunKorvane("--headless --level Vega --track /no/such/file.mp3 --seconds 5");
     EXPECT_EQ(run.exitCode, 1) << run.out;
-    EXPECT_NE(run.out.find("korvane: \"file\" cannot be played: the file could not be read as audio."), std::string::npos)
+    EXPECT_NE(run.out.find("korvane: \"file\" cannot be played: the file does not exist."), std::string::npos)
         << run.out;
 }
 

@@ -202,7 +202,8 @@ TEST_F(GameFlow, ATrackThatCannotBePlayedReturnsToTheMenuWithAMessage) {
     struct Case {
         std::string file, message;
     };
-    for (const Case& c : std::vector<Case>{{"/no/such/track.ogg", "could not be read as audio"},
+    for (const Case& c : std::vector<Case>{{"/no/such/track.ogg", "cannot be played: the file does not exist."},
+                                           {TestSupport::Fixture(""), "cannot be played: it is a folder, not a file."},
                                            {TestSupport::Fixture("short_44100_mono.wav"), "too short to race on"}}) {
         ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
         auto choice = Choice();

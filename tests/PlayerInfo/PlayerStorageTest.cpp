@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <chrono>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using Korvane::PlayerInfo::PlayerData;
@@ -223,4 +225,55 @@ TEST_F(OpensslInterop, AFileBuiltWithTheCommandLineLoads) {
     TestSupport::Shell("openssl base64 -A -in " + In("all.bin") + " -out " + In("playerData.data"));
     EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::SaveFile);
     EXPECT_EQ(PlayerStorage::CurrData(), Sample());
+}
+
+// A save written with a wrong key is kept aside; once the key is right again, the good save that
+// was kept aside before comes back instead of a new record.
+TEST_F(PlayerStorageTest, AnUnreadableSaveGivesWayToTheNewestReadableOneKeptAside) {
+    auto encrypt = [](PlayerData data) { return Crypto::EncryptStringAES(data.ToJson(), SaveKeyConfig::Current().password); };
+    PlayerData older, newer;
+    older.coins = 100;
+    newer.coins = 200;
+    Write(dir / "playerData.data.unreadable-20260101-000000", encrypt(older));
+    Write(dir / "playerData.data.before-import-20260102-000000", encrypt(newer));
+    Write(dir / "playerData.data.unreadable-20260103-000000", Crypto::EncryptStringAES("{}", "a wrong key"));
+    const auto now = fs::file_time_type::clock::now();
+    fs::last_write_time(dir / "playerData.data.unreadable-20260101-000000", now - std::chrono::hours(3));
+    fs::last_write_time(dir / "playerData.data.before-import-20260102-000000", now - std::chrono::hours(2));
+    fs::last_write_time(dir / "playerData.data.unreadable-20260103-000000", now - std::chrono::hours(1));
+    Write(file, Crypto::EncryptStringAES(R"({"coins":7})", "a wrong key"));
+
+    TestSupport::LogCapture log;
+    EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::Restored);
+    EXPECT_EQ(PlayerStorage::CurrData().coins, 200);
+    EXPECT_EQ(log.Count(LogLevel::Info, "Restored the player record from"), 1);
+    // The restored record is the save again, and the unreadable one is kept, not lost.
+    EXPECT_EQ(PlayerStorage::GetDeserializedData(Read(file)).coins, 200);
+    EXPECT_EQ(FilesBeside().size(), 5u);
+}
+
+TEST_F(PlayerStorageTest, SavingThroughALinkReplacesItsTargetAndKeepsTheLink) {
+    const fs::path elsewhere = home.path() / "synced" / "save.data";
+    fs::create_directories(elsewhere.parent_path());
+    fs::create_symlink(fs::relative(elsewhere, dir), file);
+    PlayerStorage::SetCurrData(Sample());
+    ASSERT_TRUE(PlayerStorage::SaveTo(file));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(file)));
+    EXPECT_EQ(PlayerStorage::GetDeserializedData(Read(elsewhere)), Sample());
+}
+
+TEST_F(PlayerStorageTest, LoadingRemovesTheTemporaryFilesOfWritesThatWereCutOff) {
+    // The number of a process that has ended: its temporary file can belong to no live writer.
+    const pid_t ended = ::fork();
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const fs::path save = PlayerStorage::SaveFullPath();
+    const fs::path stale = save.string() + ".tmp-" + std::to_string(ended);
+    const fs::path live = save.string() + ".tmp-" + std::to_string(::getpid());
+    Write(stale, "half a save");
+    Write(live, "being written");
+    PlayerStorage::LoadLocal();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(live));
+    fs::remove(live);
 }

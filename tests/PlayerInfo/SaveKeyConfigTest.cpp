@@ -49,3 +49,12 @@ TEST(SaveKeyConfig, ABrokenFileIsReportedWithoutItsSecrets) {
     ASSERT_EQ(log.Count(Engine::LogLevel::Error, file.string()), 1);
     for (const auto& [level, line] : log.lines()) EXPECT_EQ(line.find("hunter2"), std::string::npos) << line;
 }
+
+TEST(SaveKeyConfig, EmptyValuesInTheFileMeanNotSet) {
+    TestSupport::TempHome home;
+    auto file = home.path() / "save-key.json";
+    std::ofstream(file) << R"({"password": "", "salt": ""})";
+    auto config = SaveKeyConfig::Read(file);
+    EXPECT_EQ(config.password, "tawnybridge");
+    EXPECT_EQ(config.salt, "plumcarvex");
+}

@@ -75,7 +75,8 @@ MediaInput::~MediaInput() {
 
 void MediaInput::ProbeStreams() {
     int rc = avformat_find_stream_info(_format, nullptr);
-    if (rc < 0) {
+    // An interrupted probe may still report success with nothing real found.
+    if (rc < 0 || _guard->tripped) {
         if (_guard->tripped) throw MediaInputError("its streams cannot be read (nothing playable near its start)");
         throw MediaInputError("its streams cannot be read (" + AvError(rc) + ")", rc);
     }

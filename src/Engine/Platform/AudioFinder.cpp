@@ -64,7 +64,9 @@ std::vector<std::string> AudioFinder::parseAllAudio() {
 
 std::string AudioFinder::getInternalDataPath() {
     auto folder = DataFolders::Data();
-    std::filesystem::create_directories(folder);
+    // A read-only home still has a save path to name; writing there fails and says so.
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
     auto text = folder.string();
     while (text.size() > 1 && text.back() == '/') text.pop_back();
     return text;

@@ -12,7 +12,8 @@ public:
     // Groups of four strings per audio file: full path, title, artist, duration in ms as decimal
     // text. Scans the music folders recursively, the bundled demo tracks included.
     static std::vector<std::string> parseAllAudio();
-    // The application's internal data folder, without a trailing separator; created if missing.
+    // The application's internal data folder, without a trailing separator; created if missing and
+    // possible (a read-only home still gets its path).
     static std::string getInternalDataPath();
 
     // Folders added to the scan for this run only (the command line's --music-dir).

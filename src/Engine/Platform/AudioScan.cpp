@@ -4,6 +4,7 @@ extern "C" {
 #include <libavutil/log.h>
 }
 
+#include "Engine/Core/Log.h"
 #include "Engine/Tasks/Tasks.h"
 
 #include <algorithm>
@@ -87,7 +88,13 @@ bool AudioScan::HasAudioExtension(const std::filesystem::path& file) {
 
 AudioScan::Result AudioScan::Scan(std::span<const std::filesystem::path> folders) {
     Walk walk;
-    for (const auto& folder : folders) walk.Root(std::filesystem::absolute(folder).lexically_normal());
+    for (const auto& folder : folders) {
+        if (folder.empty()) { // an empty --music-dir, say: not the current folder, and no reason to fail
+            Log::Warning("An empty music folder name is ignored");
+            continue;
+        }
+        walk.Root(std::filesystem::absolute(folder).lexically_normal());
+    }
 
     // Opening files dominates; they are independent, so the caller's thread waits on the pool.
     QuietLibraryLog quiet;

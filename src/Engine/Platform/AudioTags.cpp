@@ -1,6 +1,7 @@
 #include "Engine/Platform/AudioTags.h"
 
 #include "Engine/Audio/MediaInput.h"
+#include "Engine/Core/Utf8.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -45,9 +46,10 @@ std::int64_t DurationMs(const AVFormatContext* ctx, const AVStream* stream) {
 
 AudioTags Tags(const std::filesystem::path& file, const AVFormatContext* ctx, const AVStream* stream, std::int64_t duration) {
     AudioTags tags;
-    tags.title = Tag(ctx, stream, "title");
-    if (tags.title.empty()) tags.title = file.stem().string();
-    tags.artist = Tag(ctx, stream, "artist");
+    // Tags and names from old disks may be in any encoding; what is shown must be UTF-8.
+    tags.title = ValidUtf8(Tag(ctx, stream, "title"));
+    if (tags.title.empty()) tags.title = ValidUtf8(file.stem().string());
+    tags.artist = ValidUtf8(Tag(ctx, stream, "artist"));
     tags.durationMs = duration < 0 ? 0 : duration;
     return tags;
 }

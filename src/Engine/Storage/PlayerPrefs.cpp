@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/AtomicFile.h"
 #include "Engine/Storage/DataFolders.h"
+#include "Engine/Storage/SafeFile.h"
 
 #include <fstream>
 #include <map>
@@ -32,18 +33,36 @@ void Load(Store& s) {
     if (s.loaded) return;
     s.loaded = true;
     s.entries.clear();
-    std::ifstream in(PlayerPrefs::FilePath());
-    if (!in) return;
+    const auto file = PlayerPrefs::FilePath();
+    RemoveStaleTemporaryFiles(file.parent_path());
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return;
+    nlohmann::json j;
     try {
-        nlohmann::json j = nlohmann::json::parse(in);
-        for (auto& [key, typed] : j.items()) {
+        j = nlohmann::json::parse(SafeFile::ReadAll(file));
+        if (!j.is_object()) throw std::runtime_error("it is not a JSON object");
+    } catch (const std::exception& e) {
+        // Kept for the player to look at; the next save writes a fresh file.
+        try {
+            auto aside = SafeFile::KeepAside(file, "unreadable", SafeFile::Aside::Move);
+            Log::Error("Preferences file " + file.string() + " is unreadable (" + e.what() + "); kept as " +
+                       aside.string() + ", starting on defaults");
+        } catch (const std::exception& moved) {
+            Log::Error("Preferences file " + file.string() + " is unreadable, using defaults: " + moved.what());
+        }
+        return;
+    }
+    for (auto& [key, typed] : j.items()) {
+        // One damaged entry costs only itself.
+        try {
+            if (!typed.is_object()) throw std::runtime_error("not a typed entry");
             if (typed.contains("int")) s.entries[key] = typed["int"].get<int>();
             else if (typed.contains("float")) s.entries[key] = typed["float"].get<float>();
             else if (typed.contains("string")) s.entries[key] = typed["string"].get<std::string>();
+            else throw std::runtime_error("no int, float or string value");
+        } catch (const std::exception& e) {
+            Log::Warning("Preference \"" + key + "\" is unreadable and reads as its default: " + e.what());
         }
-    } catch (const std::exception& e) {
-        Log::Error("Preferences file " + PlayerPrefs::FilePath().string() + " is unreadable, using defaults: " + e.what());
-        s.entries.clear();
     }
 }
 

@@ -92,3 +92,29 @@ TEST(AudioScan, AFolderThatCannotBeOpenedIsCountedAndPassedOver) {
     EXPECT_EQ(result.tracks[0].path.filename(), "one.wav");
     EXPECT_EQ(result.unreadableFolders, 1);
 }
+
+// Partial downloads (zeros where the audio should be), pipes and an empty folder name must not hold
+// up or fail the scan: each bad file is skipped and counted.
+TEST(AudioScan, PartialDownloadsPipesAndEmptyFolderNamesAreSkipped) {
+    TestSupport::TempHome home;
+    auto music = home.path() / "music";
+    TestSupport::WriteWav(music / "good.wav", 8000, 8000);
+    for (const char* name : {"preallocated.mp3", "preallocated.wav", "preallocated.flac"}) {
+        std::ofstream(music / name).close();
+        fs::resize_file(music / name, 2ull << 30); // sparse: zeros without the disk space
+    }
+    ASSERT_EQ(::mkfifo((music / "pipe.mp3").c_str(), 0600), 0);
+    TestSupport::WriteWav(music / "partial.wav", 8000, 8000);
+    {
+        std::fstream cut(music / "partial.wav", std::ios::in | std::ios::out | std::ios::binary);
+        cut.seekp(20);
+        cut.write(std::string(24, '\0').data(), 24); // the header cut, as in a download cut short
+    }
+    fs::resize_file(music / "partial.wav", 64ull << 20);
+
+    auto result = Engine::AudioScan::Scan(std::vector<fs::path>{fs::path(), music});
+    auto tracks = ByName(result);
+    for (const auto& [name, tags] : tracks) EXPECT_EQ(name, "good.wav") << tags.durationMs;
+    EXPECT_EQ(tracks.count("good.wav"), 1u);
+    EXPECT_EQ(result.skippedFiles, 5);
+}

@@ -2,6 +2,7 @@
 
 #include "Support/Shell.h"
 #include "Support/TempHome.h"
+#include "Support/WavWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -30,4 +31,15 @@ TEST(AudioTags, FilesWithoutAudioAreRefused) {
                        picture.string() + "'");
     EXPECT_FALSE(Engine::AudioTags::Read(picture));
     EXPECT_FALSE(Engine::AudioTags::Read(home.path() / "absent.mp3"));
+}
+
+// The name is opened by its bytes and shown as valid text.
+TEST(AudioTags, AFileNameThatIsNotUtf8IsReadAndShownWithReplacements) {
+    TestSupport::TempHome home;
+    auto file = home.path() / "caf\xE9.wav";
+    TestSupport::WriteWav(file, 8000, 8000);
+    auto tags = Engine::AudioTags::Read(file);
+    ASSERT_TRUE(tags);
+    EXPECT_EQ(tags->title, "caf\xEF\xBF\xBD");
+    EXPECT_EQ(tags->durationMs, 1000);
 }

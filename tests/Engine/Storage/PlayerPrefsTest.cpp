@@ -33,6 +33,25 @@ TEST(PlayerPrefs, UnsavedChangesAreNotWrittenAndACorruptFileGivesDefaults) {
     std::ofstream(PlayerPrefs::FilePath()) << "{ not json";
     PlayerPrefs::Reload();
     EXPECT_EQ(PlayerPrefs::GetInt("a", 5), 5);
+    // The damaged file is kept for the player to look at, and a save writes a fresh one.
+    int kept = 0;
+    for (const auto& e : std::filesystem::directory_iterator(PlayerPrefs::FilePath().parent_path()))
+        kept += e.path().filename().string().rfind("prefs.json.unreadable-", 0) == 0;
+    EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(std::filesystem::exists(PlayerPrefs::FilePath()));
+}
+
+TEST(PlayerPrefs, AnEntryOfTheWrongShapeCostsOnlyItself) {
+    TestSupport::TempHome home;
+    std::ofstream(PlayerPrefs::FilePath())
+        << R"({"good": {"int": 4}, "text": {"int": "four"}, "bare": 5, "empty": {}, "name": {"string": "x"}})";
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("good", 0), 4);
+    EXPECT_EQ(PlayerPrefs::GetString("name"), "x");
+    for (const char* key : {"text", "bare", "empty"}) EXPECT_FALSE(PlayerPrefs::HasKey(key)) << key;
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("good", 0), 4);
 }
 
 TEST(AtomicFile, ReplacesContentsAndLeavesNoTemporaryFile) {

@@ -1,10 +1,13 @@
 #include "Engine/Storage/SafeFile.h"
 
+#include "Engine/Storage/HomeLock.h"
+
 #include "Support/TempHome.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -27,4 +30,34 @@ TEST(SafeFile, KeepAsideNeverReusesAName) {
     EXPECT_EQ(Engine::SafeFile::ReadAll(file), "four");
     EXPECT_EQ(Engine::SafeFile::ReadAll(copy), "four");
     EXPECT_THROW(Engine::SafeFile::ReadAll(home.path() / "absent"), std::runtime_error);
+}
+
+// A pipe at the save's place would block the reader for good; a folder is not a file either.
+TEST(SafeFile, ReadingAPipeOrAFolderFailsAtOnceAndSaysWhatItIs) {
+    TestSupport::TempHome home;
+    auto pipe = home.path() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    for (const auto& [path, said] : {std::pair{pipe, "not a regular file"}, std::pair{home.path(), "is a folder"}}) {
+        try {
+            Engine::SafeFile::ReadAll(path);
+            ADD_FAILURE() << path;
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(said), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(HomeLock, OneHolderAtATimeAndFreeAgainOnceReleased) {
+    TestSupport::TempHome home;
+    auto first = Engine::HomeLock::TryAcquire(home.path());
+    ASSERT_TRUE(first.has_value());
+    bool busy = false;
+    EXPECT_FALSE(Engine::HomeLock::TryAcquire(home.path(), &busy).has_value());
+    EXPECT_TRUE(busy);
+    first.reset();
+    EXPECT_TRUE(Engine::HomeLock::TryAcquire(home.path(), &busy).has_value());
+    EXPECT_FALSE(busy);
+    // A folder that cannot hold the lock is not "busy": the caller goes on without it.
+    EXPECT_FALSE(Engine::HomeLock::TryAcquire(home.path() / "absent", &busy).has_value());
+    EXPECT_FALSE(busy);
 }

@@ -1,6 +1,7 @@
 #include "UI/Modules/SplineCarModules/SplineCarUIModule.h"
 
 #include "Characters/SplineCar.h"
+#include "Constants/DataConstants.h"
 #include "Constants/PrefsConstants.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Object.h"
@@ -15,6 +16,9 @@
 #include "UI/Modules/SplineCarModules/Intro.h"
 #include "UI/Modules/SplineCarModules/MainUI.h"
 #include "UI/Modules/SplineCarModules/PauseUI.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Korvane::UI::Modules::SplineCarModules {
 
@@ -56,7 +60,12 @@ Engine::Camera* SplineCarUIModule::Cam() {
     return nullptr;
 }
 
-float SplineCarUIModule::GetCameraDistance() { return Engine::PlayerPrefs::GetFloat(prefs_cameraDistance, 1.0f); }
+float SplineCarUIModule::GetCameraDistance() {
+    // A hand-edited value far outside the range would put the camera where nothing is drawn.
+    const float distance = Engine::PlayerPrefs::GetFloat(prefs_cameraDistance, 1.0f);
+    if (!std::isfinite(distance)) return 1.0f;
+    return std::clamp(distance, Constants::DataConstants::data_cameraDistance_min, Constants::DataConstants::data_cameraDistance_max);
+}
 
 void SplineCarUIModule::SetCameraDistance(float distance) {
     _targLocalPos = startTargLocalPos * distance;
