@@ -102,7 +102,9 @@ TEST(HostileInput, AFullDiskFailsTheRaceLoudlyAndLeavesNoEmptyBackup) {
     auto import = Script("(ulimit -f 0; $K save --import " + Quoted(record) + " 2>&1; echo code=$?)");
     EXPECT_NE(import.find("code=1"), std::string::npos) << import;
     for (const auto& e : fs::directory_iterator(home.path() / "data"))
-        if (e.path().filename() != ".lock") EXPECT_GT(fs::file_size(e.path()), 0u) << e.path();
+        if (e.path().filename() != ".lock") {
+            EXPECT_GT(fs::file_size(e.path()), 0u) << e.path();
+        }
 }
 
 TEST(HostileInput, SaveCommandsHandleOddPlaces) {

@@ -7,12 +7,32 @@
 
 #include <SDL.h>
 #include <cstring>
+#include <dlfcn.h>
+#include <link.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
 
 namespace Engine {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver leaks a little by itself and is unloaded before the leak check runs, which leaves
+// its leaks nameless and impossible to tell from ours: keep its libraries loaded to the end.
+int PinGraphicsLibrary(dl_phdr_info* info, std::size_t, void*) {
+    const char* name = info->dlpi_name;
+    if (name && *name && (std::strstr(name, "GL") || std::strstr(name, "dri") || std::strstr(name, "gallium") ||
+                          std::strstr(name, "LLVM") || std::strstr(name, "glapi")))
+        dlopen(name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    return 0;
+}
+void PinGraphicsLibraries() { dl_iterate_phdr(&PinGraphicsLibrary, nullptr); }
+#else
+void PinGraphicsLibraries() {}
+#endif
+
+} // namespace
 
 bool Window::Offscreen() {
     const char* driver = SDL_GetCurrentVideoDriver();
@@ -43,6 +63,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
+    PinGraphicsLibraries();
     SDL_GL_SetSwapInterval(options.vsync && !Offscreen() ? 1 : 0);
     GraphicsDevice::OnContextCreated(GraphicsApi::OpenGL33);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
