@@ -158,7 +158,8 @@ int RunGame(GameOptions options) {
     }
     double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (options.headless)
-        std::printf("Ran %ld frames, %.2f s of game time, in %.0f ms.\n", app.framesRun(), Engine::Time::time(), wallMs);
+        std::printf("Ran %ld frames (%ld drawn), %.2f s of game time, in %.0f ms.\n", app.framesRun(), app.framesDrawn(),
+                    Engine::Time::time(), wallMs);
     Engine::World::Get().Reset();
     Engine::SavedGames::SetProvider(nullptr);
     return code;

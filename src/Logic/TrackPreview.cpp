@@ -104,6 +104,12 @@ bool TrackPreview::BuildOwnTrack() {
     return true;
 }
 
+void TrackPreview::Start() {
+    // Only the captured frame is drawn: the frames before it are simulated.
+    if (captureAt)
+        if (auto* app = Engine::Application::Current()) app->SetDrawing(false);
+}
+
 void TrackPreview::Update() {
     if (failed_) return;
     if (!built_) {
@@ -138,7 +144,10 @@ void TrackPreview::LateUpdate() {
         PlaceCamera(*camera); // again, in case the origin moved under it
     }
     if (captureAt && audioTime() >= *captureAt)
-        if (auto* app = Engine::Application::Current()) app->CaptureFrameAndQuit();
+        if (auto* app = Engine::Application::Current()) {
+            app->SetDrawing(true);
+            app->CaptureFrameAndQuit();
+        }
 }
 
 } // namespace Korvane::Logic

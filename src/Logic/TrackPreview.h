@@ -50,6 +50,7 @@ public:
     float trackLength() const { return trackLength_; }
     const std::vector<LevelModules::TrackSegmentCreator*>& creators() const { return creators_; }
 
+    void Start() override;
     void Update() override;
     void LateUpdate() override;
 

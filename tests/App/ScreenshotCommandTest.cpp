@@ -16,8 +16,9 @@ TEST(ScreenshotCommand, WritesTheFrameAtTheGivenAudioTimeWithTheTrackOnIt) {
     const std::string out = (std::filesystem::temp_directory_path() / "korvane-screenshot-test.png").string();
     std::remove(out.c_str());
     auto run = RunKorvane("--screenshot " + out + " --level Vega --track " + Fixture("click_44100_stereo.wav") +
-                          " --at 1 --size 160x96 --frame-step 0.1");
+                          " --at 3 --size 160x96 --frame-step 0.1");
     ASSERT_EQ(run.exitCode, 0) << run.out;
+    EXPECT_NE(run.out.find(" frames (1 drawn)"), std::string::npos) << run.out; // the frames before it are only simulated
     EXPECT_NE(run.out.find("Vega level ready"), std::string::npos) << run.out; // the real level built the track
     int w = 0, h = 0, n = 0;
     unsigned char* px = stbi_load(out.c_str(), &w, &h, &n, 3);

@@ -67,6 +67,7 @@ bool Application::Init() {
 }
 
 void Application::RenderPhase() {
+    if (!drawing_) return;
     int w = 0, h = 0;
     window_->DrawableSize(w, h);
     glViewport(0, 0, w, h);
@@ -83,6 +84,7 @@ void Application::RenderPhase() {
         if (captureRequested_) quit_ = true;
     }
     window_->Present();
+    ++framesDrawn_;
 }
 
 void Application::PollEvents() {

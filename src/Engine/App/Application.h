@@ -35,10 +35,13 @@ public:
     // Writes the screenshot path of the options after this frame is drawn, then ends the run
     // (for runs that reach the wanted frame by game state rather than a frame count).
     void CaptureFrameAndQuit() { captureRequested_ = true; }
+    // Off: frames are simulated but not drawn (a capture far into a run draws only its own frame).
+    void SetDrawing(bool on) { drawing_ = on; }
 
     Window* window() const { return window_.get(); }
     const AppOptions& options() const { return options_; }
     long framesRun() const { return framesRun_; }
+    long framesDrawn() const { return framesDrawn_; }
 
     Event<int, int> onRenderScene;   // drawable width and height; the 3D renderer draws here
     Event<> onAfterFrame;            // after the buffer swap (captures, diagnostics)
@@ -54,9 +57,11 @@ private:
     bool captureRequested_ = false;
     int exitCode_ = 0;
     long framesRun_ = 0;
+    long framesDrawn_ = 0;
     double timeRun_ = 0;
     double frameDt_ = 0;
     bool captured_ = false;
+    bool drawing_ = true;
 };
 
 } // namespace Engine
