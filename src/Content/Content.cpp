@@ -12,6 +12,9 @@ void RegisterAll() {
     RegisterContentTemplates();
     RegisterLevelInterfaceTemplates();
     RegisterVegaLevel();
+    RegisterCelestialLevel();
+    RegisterRebornLevel();
+    RegisterLegacy_2Level();
 }
 
 } // namespace Korvane::Content

@@ -1,10 +1,12 @@
 #include "Content/Templates/TemplateParts.h"
 
+#include "CoordinatesAnchor/CoordsTr.h"
 #include "Effects/SpectrumColorReaction.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/MeshFilter.h"
 #include "Engine/Render/MeshRenderer.h"
+#include "LevelModules/LevelContents/LevelContentObj.h"
 
 namespace Korvane::Content {
 
@@ -23,6 +25,13 @@ Engine::GameObject& TemplateParts::MeshChild(Engine::GameObject& root, const cha
     child.AddComponent<Engine::MeshFilter>().mesh = mesh;
     child.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(std::move(material));
     return child;
+}
+
+LevelModules::LevelContents::LevelContentObj& TemplateParts::SceneryRoot(Engine::GameObject& root, float radius) {
+    auto& obj = root.AddComponent<LevelModules::LevelContents::LevelContentObj>();
+    obj.coordsGoComponent = &root.AddComponent<CoordinatesAnchor::CoordsTr>();
+    obj.radius = radius;
+    return obj;
 }
 
 Effects::SpectrumColorReaction& TemplateParts::Glow(Engine::GameObject& go, glm::vec3 calm, glm::vec3 loud, float lerpSpeed,

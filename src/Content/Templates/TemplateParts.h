@@ -14,6 +14,9 @@ class Mesh;
 namespace Korvane::Effects {
 class SpectrumColorReaction;
 }
+namespace Korvane::LevelModules::LevelContents {
+class LevelContentObj;
+}
 
 namespace Korvane::Content {
 
@@ -24,6 +27,9 @@ struct TemplateParts {
     // A child of `root` drawing `mesh` with `material`.
     static Engine::GameObject& MeshChild(Engine::GameObject& root, const char* name, const std::shared_ptr<Engine::Mesh>& mesh,
                                          std::shared_ptr<Engine::Material> material);
+    // Makes `root` a piece of scenery: a plain content object with the coordinate component its creator
+    // places it by, keeping `radius` clear of the track's centre line.
+    static LevelModules::LevelContents::LevelContentObj& SceneryRoot(Engine::GameObject& root, float radius = 0.0f);
     // The colour `colorName` follows the loudness: `calm` in silence, `loud` on a drop (HDR, so bloom flares).
     static Effects::SpectrumColorReaction& Glow(Engine::GameObject& go, glm::vec3 calm, glm::vec3 loud, float lerpSpeed,
                                                 const char* colorName = "_Color");

@@ -1,6 +1,7 @@
 #include "Synth/Fixtures.h"
 
 #include "Synth/Mix.h"
+#include "Synth/Song.h"
 #include "Synth/Voices.h"
 
 #include <filesystem>
@@ -42,6 +43,15 @@ Pcm Fixtures::Silence(int sampleRate, int channels, std::uint32_t frames) {
     return pcm;
 }
 
+Pcm Fixtures::SongExcerpt(const std::string& songId, double seconds) {
+    const Song* song = FindSong(songId);
+    if (!song) return {};
+    Pcm pcm = Render(*song, 2);
+    const std::size_t samples = static_cast<std::size_t>(seconds * pcm.sampleRate) * std::size_t(pcm.channels);
+    if (pcm.samples.size() > samples) pcm.samples.resize(samples);
+    return pcm;
+}
+
 bool Fixtures::WriteAll(const std::string& dir) {
     std::error_code error;
     std::filesystem::create_directories(dir, error);
@@ -67,6 +77,7 @@ bool Fixtures::WriteAll(const std::string& dir) {
         }
     }
     write("silence_44100_stereo.wav", Silence(44100, 2, 44100 * 5), "silence");
+    write("song90_44100_stereo.wav", SongExcerpt("neon-drift", kSongExcerptSeconds), "song");
     write("short_44100_mono.wav", ClickTrack(44100, 1, 1500.0 / 44100.0, std::vector<double>{0.005}, {}), "short");
     manifest << "\n  ]\n}\n";
     std::ofstream out(dir + "/fixtures.json");

@@ -20,6 +20,9 @@ struct Fixtures {
     static Pcm ClickTrack(int sampleRate, int channels, double seconds, std::span<const double> left,
                           std::span<const double> right);
     static Pcm Silence(int sampleRate, int channels, std::uint32_t frames);
+    // The first `seconds` of a demo song, stereo: a whole level's worth of real music for race tests.
+    static Pcm SongExcerpt(const std::string& songId, double seconds);
+    static constexpr double kSongExcerptSeconds = 90.0;
 
     // Writes every fixture WAV and fixtures.json into `dir`; false on a write error.
     static bool WriteAll(const std::string& dir);

@@ -1,4 +1,5 @@
 #pragma once
+#include "Content/Meshes/SceneryShapes.h"
 #include "MeshUtils/MeshData_f.h"
 
 #include <glm/vec3.hpp>
@@ -16,11 +17,7 @@ struct VegaSceneryMeshes {
     // A broken outer ring of short glowing dashes (it spins with the music).
     static MeshUtils::MeshData_f ArcDashes();
 
-    struct Obelisk {
-        MeshUtils::MeshData_f body;  // the dark solid, flat-shaded
-        MeshUtils::MeshData_f edges; // a glowing line on every edge of the solid
-        glm::vec3 size{0.0f};        // the solid's bounding box, for its collider
-    };
+    using Obelisk = SceneryShapes::SolidMeshes; // the dark solid, its glowing edges and its box
     // Variant 0: a tapering square shaft with a pyramid tip. Variant 1: a hexagonal crystal pointed
     // at both ends.
     static Obelisk MakeObelisk(int variant);

@@ -54,14 +54,8 @@ const ObeliskMeshes& ObeliskMeshesOf(int variant) {
     return meshes[std::size_t(variant)];
 }
 
-// Scenery is a plain content object, placed through its coordinate component.
-void AddContentRoot(Engine::GameObject& root) {
-    root.AddComponent<LevelModules::LevelContents::LevelContentObj>().coordsGoComponent =
-        &root.AddComponent<CoordinatesAnchor::CoordsTr>();
-}
-
 void BuildArc(Engine::GameObject& root) {
-    AddContentRoot(root);
+    TemplateParts::SceneryRoot(root);
 
     auto& ring = TemplateParts::MeshChild(root, "Ring", ArcRingMesh(), VegaMaterials::RailCyan());
     TemplateParts::Glow(ring, {0.15f, 1.1f, 1.5f}, {1.6f, 3.0f, 3.4f}, 10.0f);
@@ -80,7 +74,7 @@ void BuildArc(Engine::GameObject& root) {
 
 void BuildObelisk(Engine::GameObject& root, int variant) {
     const ObeliskMeshes& meshes = ObeliskMeshesOf(variant);
-    AddContentRoot(root);
+    TemplateParts::SceneryRoot(root);
     // The creator's clearance test looks for this box; a trigger, so nothing ever bumps into it.
     auto& box = root.AddComponent<Engine::BoxCollider>();
     box.size = meshes.size;

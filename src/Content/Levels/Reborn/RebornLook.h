@@ -1,0 +1,28 @@
+#pragma once
+#include "Content/Levels/LevelKit.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+class Camera;
+class Material;
+} // namespace Engine
+
+namespace Korvane::Content {
+
+// Reborn: a black-red dusk with embers drifting up; a charcoal road with molten orange edges and
+// four lines in orange and ember red.
+struct RebornLook {
+    static std::shared_ptr<Engine::Material> Molten(); // orange glow: edges, seams
+    static std::shared_ptr<Engine::Material> Ember();  // deep ember red glow
+    static std::shared_ptr<Engine::Material> Charcoal(); // the ribs' burnt stone
+    static std::shared_ptr<Engine::Material> Embers();   // the drifting sparks
+
+    static void RegisterSegmentTemplates();
+    // Centre road, then lines 0-3: the level logic's set-up order.
+    static std::vector<LevelStrip> BuildTrack();
+    static Engine::Camera& BuildLook();
+};
+
+} // namespace Korvane::Content
