@@ -1,7 +1,8 @@
-// A whole Vega race without rendering: the per-frame time of everything but drawing (level logic,
-// car, detector, judge, content, interface logic) on the densest demo track, and the wall time of
-// the race. Each demo track is raced by the autoplay, as `korvane --no-render --autoplay` does.
+// A whole race of every built theme without rendering: the per-frame time of everything but drawing
+// (level logic, car, detector, judge, content, interface logic) and the wall time of the race. Each
+// demo track is raced on each theme by the autoplay, as `korvane --no-render --autoplay` does.
 #include "Content/Content.h"
+#include "Content/Levels/LevelKit.h"
 #include "Content/Themes.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
@@ -34,7 +35,7 @@ struct RaceTimes {
     std::size_t crystals = 0;
 };
 
-RaceTimes Race(const std::string& track) {
+RaceTimes Race(const std::string& levelStateTemplate, const std::string& track) {
     RaceTimes times;
     auto& world = Engine::World::Get();
     world.Reset();
@@ -49,7 +50,7 @@ RaceTimes Race(const std::string& track) {
     });
     auto start = Clock::now();
     Logic::StartChosenLevel(*Engine::FindObjectOfType<Logic::StartMenuLogic>(),
-                            {{Content::kDefaultCarTemplate}, {"LevelState_Vega"}, Logic::TrackFromFile(track),
+                            {{Content::kDefaultCarTemplate}, {levelStateTemplate}, Logic::TrackFromFile(track),
                              Content::ModeFromName("Standard").value()});
     Logic::MusicalLevelLogic* level = nullptr;
     run([&] { return (level = Engine::FindObjectOfType<Logic::MusicalLevelLogic>()) && level->Character(); });
@@ -76,9 +77,9 @@ std::vector<std::string> DemoTracks() {
     return tracks;
 }
 
-void BM_VegaRace(benchmark::State& state, std::string track) {
+void BM_LevelRace(benchmark::State& state, std::string levelStateTemplate, std::string track) {
     RaceTimes t;
-    for (auto _ : state) t = Race(track);
+    for (auto _ : state) t = Race(levelStateTemplate, track);
     std::vector<double> f = t.frameUs;
     std::sort(f.begin(), f.end());
     double sum = 0;
@@ -90,6 +91,7 @@ void BM_VegaRace(benchmark::State& state, std::string track) {
     state.counters["frame_mean_us"] = f.empty() ? 0 : sum / static_cast<double>(f.size());
     state.counters["frame_p50_us"] = f.empty() ? 0 : f[f.size() / 2];
     state.counters["frame_p99_us"] = f.empty() ? 0 : f[f.size() * 99 / 100];
+    state.counters["frame_worst_us"] = f.empty() ? 0 : f.back();
 }
 
 } // namespace
@@ -101,11 +103,13 @@ int main(int argc, char** argv) {
     Engine::Log::SetEcho(false);
     Content::RegisterAll();
     UI::Modules::SplineCarModules::ControlUI::SetAutoplay(true);
-    for (const auto& track : DemoTracks())
-        benchmark::RegisterBenchmark(("VegaRace/" + std::filesystem::path(track).filename().string()).c_str(), BM_VegaRace,
-                                     track)
-            ->Iterations(1)
-            ->Unit(benchmark::kMillisecond);
+    for (const auto& theme : Content::BuiltLevelThemes())
+        for (const auto& track : DemoTracks())
+            benchmark::RegisterBenchmark(
+                ("LevelRace/" + theme.name + "/" + std::filesystem::path(track).filename().string()).c_str(),
+                BM_LevelRace, theme.levelStateTemplate, track)
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     std::filesystem::remove_all(home);

@@ -7,7 +7,7 @@
 namespace Korvane::Content {
 namespace {
 
-constexpr glm::vec4 kHorizon{0.035f, 0.045f, 0.19f, 1}; // indigo: the far track sinks into it
+constexpr glm::vec4 kHorizon{0.02f, 0.05f, 0.2f, 1}; // deep indigo-blue: the far track sinks into it
 
 std::shared_ptr<Engine::Material> Road(bool plain) {
     return ThemeMaterials::Track("Celestial_Road",
@@ -52,8 +52,8 @@ std::vector<LevelStrip> CelestialLook::BuildTrack() { return BuildStrips("Celest
 
 Engine::Camera& CelestialLook::BuildLook() {
     const auto sky = ThemeMaterials::Sky("Celestial_Sky", {.horizon = kHorizon,
-                                                           .zenith = {0.003f, 0.004f, 0.02f, 1},
-                                                           .nebula = {0.55f, 0.45f, 0.85f, 1}, // the galaxy band
+                                                           .zenith = {0.002f, 0.005f, 0.025f, 1},
+                                                           .nebula = {0.62f, 0.5f, 0.32f, 1}, // the galaxy band, old gold
                                                            .nebulaAxis = {0.7f, 0.6f, -0.3f, 0},
                                                            .starDensity = 0.018f,
                                                            .starBrightness = 5.0f});
