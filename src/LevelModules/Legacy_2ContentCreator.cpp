@@ -16,7 +16,7 @@ using MathUtils::Vector3d;
 
 void Legacy_2ContentCreator::PreGenerateContent() {
     const std::vector<float>& beats = BeatMap();
-    const float max = beats.empty() ? 0.0f : *std::max_element(beats.begin(), beats.end());
+    const float max = LargestBeat();
     BeatWalk([&](int i, float t, float t_sec) {
         const float beat = beats[std::size_t(i)];
         if (beat > kArkShare * max) CreateArk(t, t_sec);

@@ -50,6 +50,10 @@ void LevelContentGeneratorBase::Awake() {
 
 bool LevelContentGeneratorBase::TryCreateNext(float t) { return actionTimeline_->TryInvokeNext(t); }
 
+float LevelContentGeneratorBase::LargestBeat() const {
+    return beatMap_.empty() ? 0.0f : *std::max_element(beatMap_.begin(), beatMap_.end());
+}
+
 bool LevelContentGeneratorBase::ModeIs(const char* mode) const {
     const Logic::MusicalLevelLogic* logic = LevelLogic();
     return logic && logic->GameMode() == mode;

@@ -93,6 +93,8 @@ protected:
     // spline's seed. `perIndex` runs for every index inside the window, after its crystal step.
     // Throws std::invalid_argument with fewer than two lanes.
     void BeatWalk(const PerIndex& perIndex = nullptr);
+    // The beat map's largest value (0 for an empty map): loud beats are shares of it.
+    float LargestBeat() const;
 
     // A registered instance of the template's content object; nothing (logged) without one.
     LevelContents::LevelContentObj* CreateContentObj(const Engine::TemplateRef& prefab);

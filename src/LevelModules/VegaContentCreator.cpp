@@ -20,7 +20,7 @@ using MathUtils::Vector3d;
 
 void VegaContentCreator::PreGenerateContent() {
     const std::vector<float>& beats = BeatMap();
-    const float max = beats.empty() ? 0.0f : *std::max_element(beats.begin(), beats.end());
+    const float max = LargestBeat();
     BeatWalk([&](int i, float t, float t_sec) {
         const float beat = beats[std::size_t(i)];
         if (beat > kArcShare * max) CreateArc(t, t_sec);

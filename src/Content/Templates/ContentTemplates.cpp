@@ -26,16 +26,8 @@ namespace {
 using LevelModules::LevelContents::Crystal;
 using LevelModules::LevelContents::LevelContentObj;
 using LevelModules::LevelContents::Pillar;
-using MeshPtr = std::shared_ptr<Engine::Mesh>;
 
 constexpr float kGemHeight = 2.6f; // the gem floats above the road at the car's height
-
-// Built once, shared by every instance.
-template <MeshUtils::MeshData_f (*Make)()>
-const MeshPtr& Shared(const char* name) {
-    static const MeshPtr mesh = TemplateParts::ToMesh(Make(), name);
-    return mesh;
-}
 
 template <class Kind>
 Kind& ContentRoot(Engine::GameObject& root, float radius) {
@@ -56,7 +48,7 @@ void BuildCrystal(Engine::GameObject& root) {
     trigger.center = {0, kGemHeight, 0};
 
     // The gem breathes and brightens with the music and turns on beats; its halo pulses along.
-    auto& gem = TemplateParts::MeshChild(root, "Gem", Shared<ContentMeshes::Gem>("Crystal_Gem"), ContentMaterials::Gem());
+    auto& gem = TemplateParts::MeshChild(root, "Gem", TemplateParts::SharedMesh<ContentMeshes::Gem>("Crystal_Gem"), ContentMaterials::Gem());
     gem.transform().SetLocalPosition({0, kGemHeight, 0});
     TemplateParts::Glow(gem, {0.12f, 0.7f, 0.9f}, {0.8f, 2.0f, 2.4f}, 12.0f, "_EmissionColor");
     auto& breathe = gem.AddComponent<Effects::SpectrumScaleReaction>();
@@ -67,7 +59,7 @@ void BuildCrystal(Engine::GameObject& root) {
     spin.coeff = 240.0f;
     spin.smooth = 0.3f;
 
-    auto& halo = TemplateParts::MeshChild(root, "Halo", Shared<ContentMeshes::GemHalo>("Crystal_Halo"),
+    auto& halo = TemplateParts::MeshChild(root, "Halo", TemplateParts::SharedMesh<ContentMeshes::GemHalo>("Crystal_Halo"),
                                           ContentMaterials::GemHalo());
     halo.transform().SetLocalPosition({0, kGemHeight, 0});
     TemplateParts::Glow(halo, {0.2f, 0.9f, 1.2f}, {1.2f, 2.8f, 3.2f}, 12.0f);
@@ -85,8 +77,8 @@ void BuildPillar(Engine::GameObject& root) {
     box.size = {ContentMeshes::kPillarRadius * 2.0f, ContentMeshes::kPillarHeight, ContentMeshes::kPillarRadius * 2.0f};
     box.center = {0, ContentMeshes::kPillarHeight * 0.5f, 0};
 
-    TemplateParts::MeshChild(root, "Body", Shared<ContentMeshes::PillarBody>("Pillar_Body"), ContentMaterials::PillarBody());
-    auto& warning = TemplateParts::MeshChild(root, "Warning", Shared<ContentMeshes::PillarWarning>("Pillar_Warning"),
+    TemplateParts::MeshChild(root, "Body", TemplateParts::SharedMesh<ContentMeshes::PillarBody>("Pillar_Body"), ContentMaterials::PillarBody());
+    auto& warning = TemplateParts::MeshChild(root, "Warning", TemplateParts::SharedMesh<ContentMeshes::PillarWarning>("Pillar_Warning"),
                                              ContentMaterials::PillarWarning());
     // Deep red in calm passages, hot orange on the beat: a warning that throbs.
     TemplateParts::Glow(warning, {1.4f, 0.12f, 0.02f}, {4.0f, 1.4f, 0.15f}, 14.0f);
@@ -94,8 +86,8 @@ void BuildPillar(Engine::GameObject& root) {
 
 void BuildEndWall(Engine::GameObject& root) {
     ContentRoot<LevelContentObj>(root, ContentMeshes::kWallHalfWidth);
-    TemplateParts::MeshChild(root, "Body", Shared<ContentMeshes::WallBody>("EndWall_Body"), ContentMaterials::WallBody());
-    auto& lines = TemplateParts::MeshChild(root, "Lines", Shared<ContentMeshes::WallLines>("EndWall_Lines"),
+    TemplateParts::MeshChild(root, "Body", TemplateParts::SharedMesh<ContentMeshes::WallBody>("EndWall_Body"), ContentMaterials::WallBody());
+    auto& lines = TemplateParts::MeshChild(root, "Lines", TemplateParts::SharedMesh<ContentMeshes::WallLines>("EndWall_Lines"),
                                            ContentMaterials::WallLines());
     TemplateParts::Glow(lines, {1.0f, 0.1f, 1.0f}, {3.4f, 1.2f, 3.6f}, 6.0f);
 }

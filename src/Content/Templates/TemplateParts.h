@@ -24,6 +24,12 @@ namespace Korvane::Content {
 struct TemplateParts {
     // An engine mesh of the data, named, with its bounds.
     static std::shared_ptr<Engine::Mesh> ToMesh(const MeshUtils::MeshData_f& md, const char* name);
+    // The mesh of `Make()`, built on first use and shared by every instance after.
+    template <MeshUtils::MeshData_f (*Make)()>
+    static const std::shared_ptr<Engine::Mesh>& SharedMesh(const char* name) {
+        static const std::shared_ptr<Engine::Mesh> mesh = ToMesh(Make(), name);
+        return mesh;
+    }
     // A child of `root` drawing `mesh` with `material`.
     static Engine::GameObject& MeshChild(Engine::GameObject& root, const char* name, const std::shared_ptr<Engine::Mesh>& mesh,
                                          std::shared_ptr<Engine::Material> material);

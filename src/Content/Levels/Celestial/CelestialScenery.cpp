@@ -46,12 +46,6 @@ std::vector<glm::vec3> ArchPath(float z) {
     return path;
 }
 
-template <MeshUtils::MeshData_f (*Make)()>
-const MeshPtr& Shared(const char* name) {
-    static const MeshPtr mesh = TemplateParts::ToMesh(Make(), name);
-    return mesh;
-}
-
 // Gold that swells slowly with the music: a calm glow, brighter and a little wider on a drop.
 void CalmGold(Engine::GameObject& go) {
     TemplateParts::Glow(go, {1.2f, 0.85f, 0.28f}, {3.4f, 2.5f, 0.9f}, 3.0f);
@@ -61,22 +55,12 @@ void CalmGold(Engine::GameObject& go) {
     breathe.smooth = 3.0f;
 }
 
-void BuildRingHall(Engine::GameObject& root) {
+// A piece of gold arches or rings with its pale violet lattice.
+void BuildPiece(Engine::GameObject& root, const MeshPtr& gold, const MeshPtr& lattice) {
     TemplateParts::SceneryRoot(root);
-    CalmGold(TemplateParts::MeshChild(root, "Rings", Shared<CelestialScenery::HallRings>("Celestial_HallRings"),
-                                      CelestialLook::Gold()));
-    auto& lattice = TemplateParts::MeshChild(root, "Lattice", Shared<CelestialScenery::HallLattice>("Celestial_HallLattice"),
-                                             CelestialLook::PaleViolet());
-    TemplateParts::Glow(lattice, {0.35f, 0.25f, 0.75f}, {1.5f, 1.2f, 2.8f}, 3.0f);
-}
-
-void BuildLatticeArches(Engine::GameObject& root) {
-    TemplateParts::SceneryRoot(root);
-    CalmGold(TemplateParts::MeshChild(root, "Arches", Shared<CelestialScenery::Arches>("Celestial_Arches"),
-                                      CelestialLook::Gold()));
-    auto& lattice = TemplateParts::MeshChild(root, "Lattice", Shared<CelestialScenery::ArchLattice>("Celestial_ArchLattice"),
-                                             CelestialLook::PaleViolet());
-    TemplateParts::Glow(lattice, {0.35f, 0.25f, 0.75f}, {1.5f, 1.2f, 2.8f}, 3.0f);
+    CalmGold(TemplateParts::MeshChild(root, "Gold", gold, CelestialLook::Gold()));
+    auto& lines = TemplateParts::MeshChild(root, "Lattice", lattice, CelestialLook::PaleViolet());
+    TemplateParts::Glow(lines, {0.35f, 0.25f, 0.75f}, {1.5f, 1.2f, 2.8f}, 3.0f);
 }
 
 } // namespace
@@ -123,8 +107,14 @@ MeshUtils::MeshData_f CelestialScenery::ArchLattice() {
 }
 
 void CelestialScenery::RegisterTemplates() {
-    Engine::Templates::Register(kRingHallTemplate, BuildRingHall);
-    Engine::Templates::Register(kLatticeArchesTemplate, BuildLatticeArches);
+    Engine::Templates::Register(kRingHallTemplate, [](Engine::GameObject& root) {
+        BuildPiece(root, TemplateParts::SharedMesh<HallRings>("Celestial_HallRings"),
+                   TemplateParts::SharedMesh<HallLattice>("Celestial_HallLattice"));
+    });
+    Engine::Templates::Register(kLatticeArchesTemplate, [](Engine::GameObject& root) {
+        BuildPiece(root, TemplateParts::SharedMesh<Arches>("Celestial_Arches"),
+                   TemplateParts::SharedMesh<ArchLattice>("Celestial_ArchLattice"));
+    });
 }
 
 void CelestialScenery::SetScenery(LevelModules::CelestialContentCreator& creator) {

@@ -75,24 +75,18 @@ const HedronMeshes& HedronMeshesOf(int variant) {
     return meshes[std::size_t(variant)];
 }
 
-template <MeshUtils::MeshData_f (*Make)()>
-const MeshPtr& Shared(const char* name) {
-    static const MeshPtr mesh = TemplateParts::ToMesh(Make(), name);
-    return mesh;
-}
-
 void BuildArk(Engine::GameObject& root) {
     TemplateParts::SceneryRoot(root);
-    auto& ring = TemplateParts::MeshChild(root, "Ring", Shared<Legacy_2Scenery::ArkRing>("Legacy_2_ArkRing"), Legacy_2Look::Mint());
+    auto& ring = TemplateParts::MeshChild(root, "Ring", TemplateParts::SharedMesh<Legacy_2Scenery::ArkRing>("Legacy_2_ArkRing"), Legacy_2Look::Mint());
     TemplateParts::Glow(ring, {0.25f, 1.4f, 0.85f}, {1.4f, 4.2f, 2.8f}, 10.0f);
     auto& breathe = ring.AddComponent<Effects::SpectrumScaleReaction>();
     breathe.axis = {1, 1, 0};
     breathe.coeff = 0.05f;
     breathe.smooth = 8.0f;
-    auto& inner = TemplateParts::MeshChild(root, "Inner", Shared<Legacy_2Scenery::ArkInnerRing>("Legacy_2_ArkInner"),
+    auto& inner = TemplateParts::MeshChild(root, "Inner", TemplateParts::SharedMesh<Legacy_2Scenery::ArkInnerRing>("Legacy_2_ArkInner"),
                                            Legacy_2Look::White());
     TemplateParts::Glow(inner, {0.8f, 1.0f, 1.0f}, {3.0f, 3.6f, 3.6f}, 14.0f);
-    TemplateParts::MeshChild(root, "Pylons", Shared<Legacy_2Scenery::ArkPylons>("Legacy_2_ArkPylons"), Legacy_2Look::Teal());
+    TemplateParts::MeshChild(root, "Pylons", TemplateParts::SharedMesh<Legacy_2Scenery::ArkPylons>("Legacy_2_ArkPylons"), Legacy_2Look::Teal());
 }
 
 // A polyhedron of a random kind and size, spinning with the music about a tilted axis.

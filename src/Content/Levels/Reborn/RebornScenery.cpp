@@ -69,12 +69,6 @@ MeshUtils::MeshData_f Seams(const BrokenRing& ring) {
     return sketch.Build();
 }
 
-template <MeshUtils::MeshData_f (*Make)()>
-const MeshPtr& Shared(const char* name) {
-    static const MeshPtr mesh = TemplateParts::ToMesh(Make(), name);
-    return mesh;
-}
-
 // Sparks rising out of the tunnel floor along the piece.
 void AddEmbers(Engine::GameObject& root, float length) {
     auto& go = Engine::GameObject::Create("Embers");
@@ -108,8 +102,8 @@ Engine::GameObject& AddRib(Engine::GameObject& root, const std::string& name, co
 
 void BuildRibCage(Engine::GameObject& root) {
     TemplateParts::SceneryRoot(root);
-    const MeshPtr& chunks = Shared<RebornScenery::RibChunks>("Reborn_RibChunks");
-    const MeshPtr& seams = Shared<RebornScenery::RibSeams>("Reborn_RibSeams");
+    const MeshPtr& chunks = TemplateParts::SharedMesh<RebornScenery::RibChunks>("Reborn_RibChunks");
+    const MeshPtr& seams = TemplateParts::SharedMesh<RebornScenery::RibSeams>("Reborn_RibSeams");
     for (int k = 0; k < kRibCageRibs; ++k) {
         auto& rib = AddRib(root, "Rib" + std::to_string(k), chunks, seams, kRibSpacing * float(k), 19.0f * float(k));
         auto& turn = rib.AddComponent<Effects::SpectrumTransformReaction>();
@@ -123,8 +117,8 @@ void BuildRibCage(Engine::GameObject& root) {
 
 void BuildSpine(Engine::GameObject& root) {
     TemplateParts::SceneryRoot(root);
-    const MeshPtr& chunks = Shared<RebornScenery::HalfRibChunks>("Reborn_HalfRibChunks");
-    const MeshPtr& seams = Shared<RebornScenery::HalfRibSeams>("Reborn_HalfRibSeams");
+    const MeshPtr& chunks = TemplateParts::SharedMesh<RebornScenery::HalfRibChunks>("Reborn_HalfRibChunks");
+    const MeshPtr& seams = TemplateParts::SharedMesh<RebornScenery::HalfRibSeams>("Reborn_HalfRibSeams");
     for (int k = 0; k < kSpineRibs; ++k) {
         // A slight sway from rib to rib, and each breathes open on the loud parts.
         auto& rib = AddRib(root, "Rib" + std::to_string(k), chunks, seams, kHalfRibSpacing * float(k),
@@ -134,7 +128,7 @@ void BuildSpine(Engine::GameObject& root) {
         breathe.coeff = 0.08f;
         breathe.smooth = 6.0f;
     }
-    auto& spine = TemplateParts::MeshChild(root, "Spine", Shared<RebornScenery::SpineLine>("Reborn_Spine"), RebornLook::Ember());
+    auto& spine = TemplateParts::MeshChild(root, "Spine", TemplateParts::SharedMesh<RebornScenery::SpineLine>("Reborn_Spine"), RebornLook::Ember());
     TemplateParts::Glow(spine, {0.8f, 0.08f, 0.02f}, {3.6f, 0.5f, 0.1f}, 8.0f);
     AddEmbers(root, float(RebornScenery::kSpineLength));
 }

@@ -26,17 +26,6 @@ namespace {
 
 using MeshPtr = std::shared_ptr<Engine::Mesh>;
 
-// Every instance draws the same few meshes: built once, on first use.
-const MeshPtr& ArcRingMesh() {
-    static const MeshPtr mesh = TemplateParts::ToMesh(VegaSceneryMeshes::ArcRing(), "Vega_ArcRing");
-    return mesh;
-}
-
-const MeshPtr& ArcDashesMesh() {
-    static const MeshPtr mesh = TemplateParts::ToMesh(VegaSceneryMeshes::ArcDashes(), "Vega_ArcDashes");
-    return mesh;
-}
-
 struct ObeliskMeshes {
     MeshPtr body, edges;
     glm::vec3 size;
@@ -57,14 +46,17 @@ const ObeliskMeshes& ObeliskMeshesOf(int variant) {
 void BuildArc(Engine::GameObject& root) {
     TemplateParts::SceneryRoot(root);
 
-    auto& ring = TemplateParts::MeshChild(root, "Ring", ArcRingMesh(), VegaMaterials::RailCyan());
+    auto& ring = TemplateParts::MeshChild(root, "Ring", TemplateParts::SharedMesh<VegaSceneryMeshes::ArcRing>("Vega_ArcRing"),
+                                          VegaMaterials::RailCyan());
     TemplateParts::Glow(ring, {0.15f, 1.1f, 1.5f}, {1.6f, 3.0f, 3.4f}, 10.0f);
     auto& breathe = ring.AddComponent<Effects::SpectrumScaleReaction>();
     breathe.axis = {1, 1, 0}; // wider, not deeper
     breathe.coeff = 0.05f;
     breathe.smooth = 8.0f;
 
-    auto& dashes = TemplateParts::MeshChild(root, "Dashes", ArcDashesMesh(), VegaMaterials::RailMagenta());
+    auto& dashes = TemplateParts::MeshChild(root, "Dashes",
+                                            TemplateParts::SharedMesh<VegaSceneryMeshes::ArcDashes>("Vega_ArcDashes"),
+                                            VegaMaterials::RailMagenta());
     auto& spin = dashes.AddComponent<Effects::SpectrumTransformReaction>();
     spin.axis = {0, 0, 1}; // about the track
     spin.coeff = 70.0f;
