@@ -30,7 +30,8 @@ protected:
 
 TEST_P(ThemeRace, TheSelfDrivingCarRacesANinetySecondSongToTheEndScreenWithAStar) {
     const std::string out = (home.path() / "race.json").string();
-    const auto run = RunKorvane("--no-render --autoplay --level " + GetParam() + " --track " +
+    // 20 frames a second: the whole song stays quick under the sanitizers.
+    const auto run = RunKorvane("--no-render --autoplay --frame-step 0.05 --level " + GetParam() + " --track " +
                                 Fixture("song90_44100_stereo.wav") + " --result-json " + out);
     ASSERT_EQ(run.exitCode, 0) << run.out;
     std::ifstream in(out);
@@ -115,7 +116,7 @@ TEST(ThemeLook, EveryThemeIsARichGlowingPictureWithAPaletteOfItsOwn) {
     for (const std::string& theme : kThemes)
         runs.push_back(std::async(std::launch::async, [&, theme] {
             return RunKorvane("--screenshot " + (home.path() / (theme + ".png")).string() + " --level " + theme +
-                              " --track " + Fixture("song90_44100_stereo.wav") + " --at 30 --size 320x180");
+                              " --track " + Fixture("song90_44100_stereo.wav") + " --at 30 --size 320x180 --frame-step 0.1");
         }));
     std::map<std::string, std::array<double, kHues>> palettes;
     for (std::size_t i = 0; i < kThemes.size(); ++i) {
