@@ -115,8 +115,13 @@ TEST(ThemeLook, EveryThemeIsARichGlowingPictureWithAPaletteOfItsOwn) {
     std::vector<std::future<TestSupport::CommandRun>> runs;
     for (const std::string& theme : kThemes)
         runs.push_back(std::async(std::launch::async, [&, theme] {
+            // Each game in a home of its own: two games never share one.
+            const auto own = home.path() / theme;
+            std::filesystem::create_directories(own);
             return RunKorvane("--screenshot " + (home.path() / (theme + ".png")).string() + " --level " + theme +
-                              " --track " + Fixture("song90_44100_stereo.wav") + " --at 30 --size 320x180 --frame-step 0.1");
+                                  " --track " + Fixture("song90_44100_stereo.wav") +
+                                  " --at 30 --size 320x180 --frame-step 0.1",
+                              "KORVANE_HOME=" + own.string());
         }));
     std::map<std::string, std::array<double, kHues>> palettes;
     for (std::size_t i = 0; i < kThemes.size(); ++i) {
