@@ -127,7 +127,8 @@ int RunGame(GameOptions options) {
 
     Engine::SavedGamesFolder savedGames;
     Engine::SavedGames::SetProvider(&savedGames);
-    Engine::SceneManager::LoadScene(Content::kMainSceneName);
+    // A level from the command line starts at once; a player starts at the first scene's routing.
+    Engine::SceneManager::LoadScene(theme ? Content::kMainSceneName : Content::kFirstSceneName);
     if (theme) {
         auto& starter = Engine::GameObject::Create("ScriptedLevelStart").AddComponent<Logic::ScriptedLevelStart>();
         // A level the command line asked for that sends the player back to the menu ends the run.

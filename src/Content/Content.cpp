@@ -5,6 +5,7 @@
 namespace Korvane::Content {
 
 void RegisterAll() {
+    RegisterFirstScenes();
     RegisterMainScene();
     RegisterMenuScene();
     RegisterStateTemplates();

@@ -2,6 +2,7 @@
 
 // Each content file registers its scenes and templates; Content::RegisterAll calls them all.
 namespace Korvane::Content {
+void RegisterFirstScenes();
 void RegisterMainScene();
 void RegisterMenuScene();
 void RegisterStateTemplates();

@@ -22,6 +22,8 @@ const std::vector<std::string>& ModeNames();
 inline constexpr const char* kDefaultCarTemplate = "Car_Default";
 inline constexpr const char* kStartMenuStateTemplate = "StartMenuState";
 inline constexpr const char* kLevelInterfaceTemplate = "SplineCarUIModule";
+inline constexpr const char* kFirstSceneName = "Loading";
+inline constexpr const char* kConsentSceneName = "GDPR";
 inline constexpr const char* kMainSceneName = "AppodealDemo";
 inline constexpr const char* kMenuSceneName = "StartMenu";
 

@@ -2,6 +2,7 @@
 #include "Content/Themes.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
+#include "Managers/AppodealAdManager.h"
 #include "Managers/GPGAutoCloudSaving.h"
 #include "Managers/GPGManager.h"
 #include "Managers/MainManager.h"
@@ -10,13 +11,14 @@
 
 namespace Korvane::Content {
 
-// The main scene: the audio manager, the game service's sign-in and sync, the main manager and the
-// loading screen, for the whole run.
+// The main scene: the audio manager, the game service's sign-in and sync, the advert manager, the
+// main manager and the loading screen, for the whole run.
 void RegisterMainScene() {
     Engine::SceneManager::RegisterScene(kMainSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("FmodManager").AddComponent<SoundUtils::FmodManager>();
         Engine::GameObject::Create("GPGAutoCloudSaving").AddComponent<Managers::GPGAutoCloudSaving>();
         Engine::GameObject::Create("GPGManager").AddComponent<Managers::GPGManager>();
+        Engine::GameObject::Create("AppodealAdManager").AddComponent<Managers::AppodealAdManager>();
 
         auto& loading = Engine::GameObject::Create("LoadingScreen");
         loading.AddComponent<UI::LoadingScreenView>();
