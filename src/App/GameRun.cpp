@@ -22,6 +22,7 @@
 #include "Logic/ScriptedLevelStart.h"
 #include "UI/Modules/SplineCarModules/ControlUI.h"
 #include "Logic/TrackPreview.h"
+#include "UI/LoaderInformer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -127,6 +128,9 @@ int RunGame(GameOptions options) {
 
     Engine::SavedGamesFolder savedGames;
     Engine::SavedGames::SetProvider(&savedGames);
+    savedGames.OnSignedOut.Subscribe([](const std::string& message) {
+        if (LoaderInformer* overlay = LoaderInformer::Singletone) overlay->Show(message, false);
+    });
     // A level from the command line starts at once; a player starts at the first scene's routing.
     Engine::SceneManager::LoadScene(theme ? Content::kMainSceneName : Content::kFirstSceneName);
     if (theme) {

@@ -1,5 +1,6 @@
 #include "Content/Interface/InterfaceKit.h"
 #include "Content/Menu/MenuInterface.h"
+#include "Content/Menu/MenuServices.h"
 #include "Content/Menu/Showroom.h"
 #include "Content/Registration.h"
 #include "Content/Themes.h"
@@ -50,6 +51,7 @@ void RegisterMenuScene() {
         canvas.AddComponent<Engine::Canvas>();
         BuildMenuInterface(canvas, module, showroom);
         BuildNotice(canvas);
+        BuildMenuServices(canvas);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/UI/Text.h"
 #include "Logic/MusicalLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
+#include "Managers/AchievementsManager.h"
 #include "Managers/GPGAutoCloudSaving.h"
 #include "PlayerInfo/PlayerStorage.h"
 #include "UI/Modules/SplineCarModules/ILevelJudgeView.h"
@@ -17,6 +18,18 @@
 
 namespace Korvane::UI::Modules::SplineCarModules {
 namespace {
+
+// The raced level's template, as the menu chose it (empty for a level started otherwise).
+std::string LevelTemplateOf(const Logic::MusicalLevelLogic* logic) {
+    const Logic::MusicalLevelState* state = logic ? logic->State() : nullptr;
+    const Logic::LevelArgsPtr args = state ? state->GetLevelArgs() : nullptr;
+    if (!args || !args->contains(Constants::CommonConstants::levelArgs_levelPrefab)) return {};
+    try {
+        return Logic::LevelArg<Engine::TemplateRef>(*args, Constants::CommonConstants::levelArgs_levelPrefab).name;
+    } catch (const std::bad_any_cast&) {
+        return {};
+    }
+}
 
 bool ShowsStats(const Logic::MusicalLevelLogic* logic) {
     const std::string mode = logic ? logic->GameMode() : std::string();
@@ -68,6 +81,7 @@ void EndScreenUI::ShowEndScreen() {
         if (Engine::Text* label = saveFailedLabel.get()) label->gameObject().SetActive(true);
     }
     Managers::GPGAutoCloudSaving::SyncWithCloud();
+    Managers::AchievementsManager::RaceFinished(LevelTemplateOf(logic), judge->GetStarsCount(), combo);
 }
 
 void EndScreenUI::Restart() { LevelCommands::Restart(module ? module->LevelLogic() : nullptr); }

@@ -1,0 +1,31 @@
+#include "UI/DailyGiftUI.h"
+
+#include "Engine/Core/Time.h"
+#include "Engine/UI/Text.h"
+#include "PlayerInfo/DailyGift.h"
+#include "PlayerInfo/PlayerStorage.h"
+#include "UIUtils/CanvasGroupASetter.h"
+
+#include <string>
+
+namespace Korvane::UI {
+
+void DailyGiftUI::Start() {
+    using PlayerInfo::PlayerStorage;
+    const int coins = PlayerInfo::DailyGift::TryGrant(PlayerStorage::CurrData(), PlayerInfo::DailyGift::TodayTicks());
+    if (coins == 0) return;
+    PlayerStorage::SaveLocal();
+    if (Engine::Text* t = label.get()) t->text = "Daily gift: +" + std::to_string(coins) + " coins";
+    if (UIUtils::CanvasGroupASetter* f = fader.get()) f->SetState(true);
+    shownFor_ = 0.0f;
+}
+
+void DailyGiftUI::Update() {
+    if (shownFor_ < 0.0f) return;
+    shownFor_ += static_cast<float>(Engine::Time::unscaledDeltaTime());
+    if (shownFor_ < shownSeconds) return;
+    if (UIUtils::CanvasGroupASetter* f = fader.get()) f->SetState(false);
+    shownFor_ = -1.0f;
+}
+
+} // namespace Korvane::UI
