@@ -11,7 +11,12 @@
 namespace Korvane::UI {
 
 void DailyGiftUI::Start() {
+    if (UIUtils::CanvasGroupASetter* f = fader.get()) f->ToMinNow();
+}
+
+void DailyGiftUI::Grant() {
     using PlayerInfo::PlayerStorage;
+    granted_ = true;
     const int coins = PlayerInfo::DailyGift::TryGrant(PlayerStorage::CurrData(), PlayerInfo::DailyGift::TodayTicks());
     if (coins == 0) return;
     PlayerStorage::SaveLocal();
@@ -21,8 +26,10 @@ void DailyGiftUI::Start() {
 }
 
 void DailyGiftUI::Update() {
+    const float dt = static_cast<float>(Engine::Time::unscaledDeltaTime());
+    if (!granted_ && (openFor_ += dt) >= visitSeconds) Grant();
     if (shownFor_ < 0.0f) return;
-    shownFor_ += static_cast<float>(Engine::Time::unscaledDeltaTime());
+    shownFor_ += dt;
     if (shownFor_ < shownSeconds) return;
     if (UIUtils::CanvasGroupASetter* f = fader.get()) f->SetState(false);
     shownFor_ = -1.0f;

@@ -6,6 +6,7 @@
 #include "Engine/Services/Advertising.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/Button.h"
+#include "Support/PresentAds.h"
 #include "Support/TempHome.h"
 #include "Support/WorldFixture.h"
 
@@ -15,22 +16,10 @@ using Engine::SceneManager;
 
 namespace {
 
-// An advertising provider that is only there: routing asks whether one exists.
-struct PresentAds : Engine::IAdvertisingProvider {
-    void SetLocationPermissionCheck(bool) override {}
-    void SetAutoCache(Engine::AdType, bool) override {}
-    void DisableNetwork(const std::string&) override {}
-    void Initialize(const std::string&, bool) override {}
-    void SetRewardedVideoListener(Engine::IRewardedVideoListener*) override {}
-    bool IsLoaded(Engine::AdType) const override { return false; }
-    void Show(Engine::AdType) override {}
-    void Resume() override {}
-};
-
 class FirstScenes : public TestSupport::WorldFixture {
 protected:
     TestSupport::TempHome home;
-    PresentAds ads;
+    TestSupport::PresentAds ads;
 
     void SetUp() override {
         WorldFixture::SetUp();

@@ -1,6 +1,7 @@
 #include "PlayerInfo/DailyGift.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Object.h"
 #include "PlayerInfo/PlayerStorage.h"
 #include "Support/TempHome.h"
 #include "Support/WorldFixture.h"
@@ -51,12 +52,17 @@ protected:
 
 TEST_F(DailyGiftUITest, TheFirstMenuVisitOfTheDayPaysAndSavesTheNextDoesNot) {
     using Korvane::PlayerInfo::PlayerStorage;
+    auto& passing = Engine::GameObject::Create("Gift");
+    passing.AddComponent<Korvane::UI::DailyGiftUI>();
+    Frames(60); // a level started from the command line leaves the menu at once
+    Engine::DestroyImmediate(passing);
+    EXPECT_EQ(PlayerStorage::CurrData().coins, 0);
     Engine::GameObject::Create("Gift").AddComponent<Korvane::UI::DailyGiftUI>();
-    Frames(1);
+    Frames(100);
     EXPECT_EQ(PlayerStorage::CurrData().coins, DailyGift::kCoins);
     PlayerStorage::Forget(); // the next visit reads the saved record
     Engine::GameObject::Create("Gift").AddComponent<Korvane::UI::DailyGiftUI>();
-    Frames(1);
+    Frames(100);
     EXPECT_EQ(PlayerStorage::CurrData().coins, DailyGift::kCoins);
     EXPECT_EQ(PlayerStorage::CurrData().lastGiftDayTicks, DailyGift::TodayTicks());
 }

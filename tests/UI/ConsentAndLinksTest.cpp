@@ -4,6 +4,7 @@
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Toggle.h"
+#include "Support/PresentAds.h"
 #include "Support/TempHome.h"
 #include "Support/WorldFixture.h"
 #include "UI/GDPRConsentUI.h"
@@ -19,21 +20,10 @@ using Engine::PlayerPrefs;
 
 namespace {
 
-struct PresentAds : Engine::IAdvertisingProvider {
-    void SetLocationPermissionCheck(bool) override {}
-    void SetAutoCache(Engine::AdType, bool) override {}
-    void DisableNetwork(const std::string&) override {}
-    void Initialize(const std::string&, bool) override {}
-    void SetRewardedVideoListener(Engine::IRewardedVideoListener*) override {}
-    bool IsLoaded(Engine::AdType) const override { return false; }
-    void Show(Engine::AdType) override {}
-    void Resume() override {}
-};
-
 class Dialogs : public TestSupport::WorldFixture {
 protected:
     TestSupport::TempHome home;
-    PresentAds ads;
+    TestSupport::PresentAds ads;
 
     void TearDown() override {
         Engine::Advertising::SetProvider(nullptr);
