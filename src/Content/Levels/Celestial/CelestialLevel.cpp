@@ -18,6 +18,7 @@ void RegisterCelestialLevel() {
         .look = CelestialLook::BuildLook,
         .strips = CelestialLook::BuildTrack,
         .scenery = CelestialScenery::SetScenery,
+        .extras = CelestialLook::TurnTheGalaxy,
     });
 }
 

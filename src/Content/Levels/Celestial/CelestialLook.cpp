@@ -3,6 +3,9 @@
 #include "Content/Levels/ThemeLook.h"
 #include "Content/Levels/ThemeStrips.h"
 #include "Content/Materials/ThemeMaterials.h"
+#include "Effects/SkyBandTurn.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
 
 namespace Korvane::Content {
 namespace {
@@ -36,6 +39,15 @@ const std::vector<StripProfile>& Strips() {
     return strips;
 }
 
+std::shared_ptr<Engine::Material> Sky() {
+    return ThemeMaterials::Sky("Celestial_Sky", {.horizon = kHorizon,
+                                                 .zenith = {0.002f, 0.005f, 0.025f, 1},
+                                                 .nebula = {0.62f, 0.5f, 0.32f, 1}, // the galaxy band, old gold
+                                                 .nebulaAxis = {0.7f, 0.6f, -0.3f, 0},
+                                                 .starDensity = 0.018f,
+                                                 .starBrightness = 5.0f});
+}
+
 } // namespace
 
 std::shared_ptr<Engine::Material> CelestialLook::Gold() {
@@ -46,18 +58,18 @@ std::shared_ptr<Engine::Material> CelestialLook::PaleViolet() {
     return ThemeMaterials::Glow("Celestial_PaleViolet", {1.3f, 1.0f, 2.4f, 1});
 }
 
+void CelestialLook::TurnTheGalaxy(LevelScene& scene) {
+    auto& turn = scene.camera.gameObject().AddComponent<Effects::SkyBandTurn>();
+    turn.sky = Sky();
+    turn.degreesPerSecond = 0.5f;
+}
+
 void CelestialLook::RegisterSegmentTemplates() { RegisterStripTemplates("Celestial", Strips()); }
 
 std::vector<LevelStrip> CelestialLook::BuildTrack() { return BuildStrips("Celestial", Strips()); }
 
 Engine::Camera& CelestialLook::BuildLook() {
-    const auto sky = ThemeMaterials::Sky("Celestial_Sky", {.horizon = kHorizon,
-                                                           .zenith = {0.002f, 0.005f, 0.025f, 1},
-                                                           .nebula = {0.62f, 0.5f, 0.32f, 1}, // the galaxy band, old gold
-                                                           .nebulaAxis = {0.7f, 0.6f, -0.3f, 0},
-                                                           .starDensity = 0.018f,
-                                                           .starBrightness = 5.0f});
-    return BuildThemeLook({.sky = sky,
+    return BuildThemeLook({.sky = Sky(),
                            .fogColor = kHorizon,
                            .fogStartDistance = 150.0f,
                            .fogEndDistance = 1700.0f,

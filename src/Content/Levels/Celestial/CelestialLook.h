@@ -21,6 +21,8 @@ struct CelestialLook {
     // Centre road, then lines 0-3: the level logic's set-up order.
     static std::vector<LevelStrip> BuildTrack();
     static Engine::Camera& BuildLook();
+    // The galaxy band turns slowly across the sky.
+    static void TurnTheGalaxy(LevelScene& scene);
 };
 
 } // namespace Korvane::Content
