@@ -4,6 +4,8 @@
 #include "Logic/LevelTrackValues.h"
 #include "Logic/ThemedLevelLogic.h"
 
+#include <glm/vec4.hpp>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +44,13 @@ struct LevelScene {
     LevelModules::LevelContentGeneratorBase& content;
 };
 
+// How the level gallery shows a theme: its sky, its road's edge light and its accent.
+struct ThemePreview {
+    glm::vec4 sky{0, 0, 0, 1};
+    glm::vec4 edge{1, 1, 1, 1};
+    glm::vec4 accent{1, 1, 1, 1};
+};
+
 // A theme's form. LevelLogic is the theme's `Logic::ThemedLevelLogic` (its `kTrack` holds the build
 // values); ContentCreator its content creator.
 template <class LevelLogic, class ContentCreator>
@@ -53,6 +62,7 @@ struct LevelTheme {
     std::function<void(ContentCreator&)> scenery;            // the creator's scenery templates and values
     std::function<void(LevelScene&)> extras;                 // optional: terrain, visualizers, companions
     std::function<void(LevelLogic&, LevelScene&)> wireLogic; // optional: the logic's own extra fields
+    ThemePreview preview;                                    // its screen in the menu's gallery
 };
 
 // What the rest of the game reads of a registered theme.
@@ -61,6 +71,7 @@ struct BuiltLevelTheme {
     std::string levelStateTemplate; // "LevelState_<name>"
     std::string sceneName;          // "Level_<name>"
     Logic::LevelTrackValues track;
+    ThemePreview preview;
 };
 
 // The registered themes in registration order; nothing when the name is not registered.
@@ -95,8 +106,9 @@ void RegisterLevelTheme(LevelTheme<LevelLogic, ContentCreator> theme) {
         if (wire) wire(static_cast<LevelLogic&>(scene.logic), scene);
         if (extras) extras(scene);
     };
-    LevelKitDetail::Register({theme.name, "LevelState_" + theme.name, "Level_" + theme.name, LevelLogic::kTrack},
-                             std::move(recipe));
+    LevelKitDetail::Register(
+        {theme.name, "LevelState_" + theme.name, "Level_" + theme.name, LevelLogic::kTrack, theme.preview},
+        std::move(recipe));
 }
 
 } // namespace Korvane::Content

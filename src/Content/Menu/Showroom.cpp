@@ -1,5 +1,6 @@
 #include "Content/Menu/Showroom.h"
 
+#include "Content/Menu/LevelPreviews.h"
 #include "Content/Meshes/LowPolyMesh.h"
 #include "Content/Templates/TemplateParts.h"
 #include "Engine/Core/GameObject.h"
@@ -126,6 +127,7 @@ void BuildScreensRow(Engine::GameObject& root, Showroom& s) {
     row.transform().SetParent(&root.transform(), false);
     row.transform().SetLocalPosition({0, 4.6f, 15.0f});
     s.screensRow = &row.transform();
+    BuildLevelPreviews(row.transform(), Showroom::kScreenSpacing);
     // The frame under the row: a long glowing rail the previews slide along.
     Mesh(root, "ScreensRail", Bar({-40, 2.3f, 14.6f}, {40, 2.3f, 14.6f}, 0.08f, {0, 0, -1}),
          GlowLine("Showroom_ScreensRail", {0.4f, 1.6f, 2.4f, 1}));

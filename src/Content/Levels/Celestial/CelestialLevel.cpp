@@ -19,6 +19,7 @@ void RegisterCelestialLevel() {
         .strips = CelestialLook::BuildTrack,
         .scenery = CelestialScenery::SetScenery,
         .extras = CelestialLook::TurnTheGalaxy,
+        .preview = CelestialLook::kPreview,
     });
 }
 

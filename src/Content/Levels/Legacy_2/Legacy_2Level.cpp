@@ -18,6 +18,7 @@ void RegisterLegacy_2Level() {
         .look = Legacy_2Look::BuildLook,
         .strips = Legacy_2Look::BuildTrack,
         .scenery = Legacy_2Scenery::SetScenery,
+        .preview = Legacy_2Look::kPreview,
     });
 }
 

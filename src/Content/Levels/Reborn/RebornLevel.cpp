@@ -18,6 +18,7 @@ void RegisterRebornLevel() {
         .look = RebornLook::BuildLook,
         .strips = RebornLook::BuildTrack,
         .scenery = RebornScenery::SetScenery,
+        .preview = RebornLook::kPreview,
     });
 }
 

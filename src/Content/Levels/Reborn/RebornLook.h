@@ -14,6 +14,8 @@ namespace Korvane::Content {
 // Reborn: a black-red dusk with embers drifting up; a charcoal road with molten orange edges and
 // four lines in orange and ember red.
 struct RebornLook {
+    static constexpr ThemePreview kPreview{.sky = {0.2f, 0.035f, 0.015f, 1}, .edge = {3.6f, 1.1f, 0.15f, 1}, .accent = {2.4f, 0.22f, 0.06f, 1}};
+
     static std::shared_ptr<Engine::Material> Molten(); // orange glow: edges, seams
     static std::shared_ptr<Engine::Material> Ember();  // deep ember red glow
     static std::shared_ptr<Engine::Material> Charcoal(); // the ribs' burnt stone

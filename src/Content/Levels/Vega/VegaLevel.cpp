@@ -18,6 +18,7 @@ void RegisterVegaLevel() {
         .look = BuildVegaLook,
         .strips = BuildVegaTrack,
         .scenery = SetVegaScenery,
+        .preview = kVegaPreview,
     });
 }
 
