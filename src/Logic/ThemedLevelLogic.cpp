@@ -15,6 +15,16 @@ std::vector<ThemedLevelLogic::FrameStep> ThemedLevelLogic::FrameSteps() const {
     return steps;
 }
 
+void ThemedLevelLogic::PreGenerateStrip(LevelModules::TrackSegmentCreator& creator, LevelModules::TrackMeshCreator& mesh,
+                                        const LevelModules::ISplineBuilder& builder, SplineArrays arrays,
+                                        float trackLength) {
+    if (arrays == SplineArrays::Fine)
+        creator.PreGenerateSegments(builder.Points_hires(), builder.Normals_hires(), builder.Tangents_hires(), mesh,
+                                    trackLength);
+    else
+        creator.PreGenerateSegments(builder.Points(), builder.Normals(), builder.Tangents(), mesh, trackLength);
+}
+
 bool ThemedLevelLogic::GeneratePoints() {
     amplitudesSmooth = SmoothedTrackEnvelope(amplitudes, TrackValues().smoothingPasses);
     try {
@@ -44,11 +54,7 @@ void ThemedLevelLogic::Init() {
         strips_.push_back({creator, mesh});
         if (!mesh) continue;
         creator->SetCoords(Coords());
-        if (slot.arrays.value_or(TrackValues().arrays) == SplineArrays::Fine)
-            creator->PreGenerateSegments(builder.Points_hires(), builder.Normals_hires(), builder.Tangents_hires(),
-                                         *mesh, trackLength);
-        else
-            creator->PreGenerateSegments(builder.Points(), builder.Normals(), builder.Tangents(), *mesh, trackLength);
+        PreGenerateStrip(*creator, *mesh, builder, slot.arrays.value_or(TrackValues().arrays), trackLength);
     }
     frameSteps_ = FrameSteps();
     PreGenerateContent(trackLength);

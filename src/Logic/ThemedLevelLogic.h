@@ -33,6 +33,10 @@ public:
     // The theme's segment creator fields in set-up order (the scene kit fills them in this order).
     virtual std::vector<StripSlot> StripSlots() = 0;
 
+    // Lays the creator's segments along the builder's fine or coarse arrays.
+    static void PreGenerateStrip(LevelModules::TrackSegmentCreator& creator, LevelModules::TrackMeshCreator& mesh,
+                                 const LevelModules::ISplineBuilder& builder, SplineArrays arrays, float trackLength);
+
     void Init() override;
     void Update() override;
     // Smooths and scales the envelope and builds the spline; false (back to the menu) when the

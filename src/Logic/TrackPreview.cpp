@@ -15,6 +15,7 @@
 #include "LevelModules/TrackTooShortError.h"
 #include "Engine/Core/Object.h"
 #include "Logic/MusicalLevelLogic.h"
+#include "Logic/ThemedLevelLogic.h"
 #include "Logic/TrackEnvelope.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
 
@@ -95,8 +96,7 @@ bool TrackPreview::BuildOwnTrack() {
         auto* mesh = creator->gameObject().GetComponentInChildren<LevelModules::TrackMeshCreator>();
         if (!mesh) continue;
         creator->SetCoords(coords_);
-        creator->PreGenerateSegments(spline_->Points_hires(), spline_->Normals_hires(), spline_->Tangents_hires(), *mesh,
-                                     trackLength_);
+        ThemedLevelLogic::PreGenerateStrip(*creator, *mesh, *spline_, trackValues.arrays, trackLength_);
     }
     startTime_ = Engine::Time::time();
     Engine::Log::Info("TrackPreview: " + std::to_string(spline_->Points_hires().size()) + " samples, " +
