@@ -40,7 +40,10 @@ void MusicalLevelJudge::SetLogic(IJudgedLevel* logic) {
 void MusicalLevelJudge::OnDetected(LevelModules::LevelContents::LevelContentObj& obj) {
     const IJudgedLevel* logic = Logic();
     const std::string mode = logic ? logic->GameMode() : CommonConstants::levelArgs_mode_standard;
-    const bool counts = mode != CommonConstants::levelArgs_mode_free && mode != CommonConstants::levelArgs_mode_cinematic;
+    // Once the outro has begun the end screen has shown and paid the result; what the car still
+    // rides through must not change the score behind it.
+    const bool counts = mode != CommonConstants::levelArgs_mode_free && mode != CommonConstants::levelArgs_mode_cinematic &&
+                        !IsOutro();
     Characters::SplineRacer* car = logic ? logic->Character() : nullptr;
     if (typeid(obj) == typeid(Crystal)) {
         if (counts) {

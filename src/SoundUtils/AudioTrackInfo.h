@@ -10,6 +10,9 @@ struct AudioTrackInfo {
     std::string artist;
     std::string time_ms; // duration in milliseconds, as decimal text
     friend bool operator==(const AudioTrackInfo&, const AudioTrackInfo&) = default;
+
+    // "Artist - Title", or the title alone for a file with no artist tag.
+    std::string Caption() const { return artist.empty() ? title : artist + " - " + title; }
 };
 
 } // namespace SoundUtils

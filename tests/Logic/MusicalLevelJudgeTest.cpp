@@ -179,6 +179,27 @@ TEST_F(JudgeTest, TheOutroComesInTheLastTwoSecondsOrAtTheFirstPillarInHard) {
     EXPECT_TRUE(judge->IsOutro());
 }
 
+// The end screen pays what it shows; the display behind it must not count on.
+TEST_F(JudgeTest, NothingScoresOnceTheOutroHasBegun) {
+    HitCrystals(3);
+    level->player->SetTime_pcm(std::uint32_t(kRate * 18.5));
+    HitCrystals(4);
+    Hit(Spawn<Pillar>(kPillar));
+    EXPECT_EQ(judge->Scores(), 6);
+    EXPECT_EQ(judge->Combo(), 6);
+    EXPECT_EQ(judge->CrystalsCount(), 3);
+    EXPECT_TRUE(judge->IsClearRace());
+
+    // Hard: the first pillar ends the race; the next crystal is not scored either.
+    level->player->SetTime_pcm(kRate * 5);
+    level->mode = CommonConstants::levelArgs_mode_hard;
+    Hit(Spawn<Pillar>(kPillar));
+    EXPECT_EQ(judge->Scores(), 0);
+    HitCrystals(2);
+    EXPECT_EQ(judge->Scores(), 0);
+    EXPECT_EQ(judge->Combo(), 0);
+}
+
 TEST_F(JudgeTest, VibrationFollowsTheSettingAndItsAbsenceIsLogged) {
     Engine::PlayerPrefs::SetInt(Korvane::Constants::PrefsConstants::prefs_vibrationsOn, 0);
     HitCrystals(1);

@@ -12,6 +12,7 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/EventTrigger.h"
 #include "Engine/UI/Image.h"
+#include "Engine/UI/NavigationGroup.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "UI/Modules/SplineCarModules/AccelControl.h"
@@ -156,7 +157,8 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
         star.SetActive(false);
         end.stars.push_back(&star);
     }
-    const char* captions[3] = {"Crystals", "Combo", "Total"};
+    // The first line is points out of the points the planned crystals were worth.
+    const char* captions[3] = {"Points", "Combo", "Total"};
     Engine::Ref<Engine::Text>* values[3] = {&end.beatsCountValue, &end.comboValue, &end.scoresValue};
     for (int i = 0; i < 3; ++i) {
         const float y = 310.0f + 76.0f * static_cast<float>(i);
@@ -170,10 +172,14 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
     saveFailed.gameObject().SetActive(false);
     end.saveFailedLabel = &saveFailed;
     Engine::Ref<EndScreenUI> target(end);
-    K::GlassButton(panel, "Restart", "Restart", {0.5f, 1.0f}, {-210, -50}, {380, 110}, {0.5f, 0.12f, 0.45f, 0.9f})
-        .onClick.Subscribe([target] { if (target) target->Restart(); });
-    K::GlassButton(panel, "Menu", "Menu", {0.5f, 1.0f}, {210, -50}, {380, 110})
-        .onClick.Subscribe([target] { if (target) target->GoToMenu(); });
+    auto& restart = K::GlassButton(panel, "Restart", "Restart", {0.5f, 1.0f}, {-210, -50}, {380, 110}, {0.5f, 0.12f, 0.45f, 0.9f});
+    restart.onClick.Subscribe([target] { if (target) target->Restart(); });
+    auto& toMenu = K::GlassButton(panel, "Menu", "Menu", {0.5f, 1.0f}, {210, -50}, {380, 110});
+    toMenu.onClick.Subscribe([target] { if (target) target->GoToMenu(); });
+    // Left/Right between the two, Enter presses, Escape goes back to the menu.
+    auto& nav = screen.AddComponent<Engine::NavigationGroup>();
+    nav.items = {&restart, &toMenu};
+    nav.onBack.Subscribe([target] { if (target) target->GoToMenu(); });
     screen.SetActive(false);
 }
 
@@ -209,12 +215,16 @@ void BuildPause(GameObject& canvas, SplineCarUIModule& module) {
     auto& panel = K::Node(menu, "Panel", kCentre, {0, 0}, {720, 620});
     K::Glass(panel, 24);
     K::Label(K::Node(panel, "Title", kTop, {0, 40}, {640, 90}), "Paused", 64, TextAnchor::MiddleCenter, K::kWhite, true);
-    K::GlassButton(panel, "Resume", "Resume", kTop, {0, 170}, {560, 110}, {0.06f, 0.3f, 0.4f, 0.9f})
-        .onClick.Subscribe([target] { if (target) target->HidePauseMenu(); });
-    K::GlassButton(panel, "Restart", "Restart", kTop, {0, 310}, {560, 110})
-        .onClick.Subscribe([target] { if (target) target->Restart(); });
-    K::GlassButton(panel, "Menu", "Menu", kTop, {0, 450}, {560, 110})
-        .onClick.Subscribe([target] { if (target) target->GoToMenu(); });
+    auto& resume = K::GlassButton(panel, "Resume", "Resume", kTop, {0, 170}, {560, 110}, {0.06f, 0.3f, 0.4f, 0.9f});
+    resume.onClick.Subscribe([target] { if (target) target->HidePauseMenu(); });
+    auto& restart = K::GlassButton(panel, "Restart", "Restart", kTop, {0, 310}, {560, 110});
+    restart.onClick.Subscribe([target] { if (target) target->Restart(); });
+    auto& toMenu = K::GlassButton(panel, "Menu", "Menu", kTop, {0, 450}, {560, 110});
+    toMenu.onClick.Subscribe([target] { if (target) target->GoToMenu(); });
+    // Keys and pad: Up/Down between the buttons, Enter presses, Escape resumes.
+    auto& nav = menu.AddComponent<Engine::NavigationGroup>();
+    nav.items = {&resume, &restart, &toMenu};
+    nav.onBack.Subscribe([target] { if (target) target->HidePauseMenu(); });
     menu.SetActive(false);
 
     auto& countdown = K::Node(go, "Countdown", kCentre, {0, 0}, {400, 300});

@@ -46,6 +46,8 @@ bool NavigationGroup::TextInputFocused() {
     return ImGui::GetCurrentContext() && ImGui::GetIO().WantTextInput;
 }
 
+void NavigationGroup::ConsumeKeysThisFrame() { LastActionFrame() = Time::frameCount(); }
+
 bool NavigationGroup::CanFocus(const Selectable& item) {
     return !item.destroyed() && item.enabled() && item.gameObject().activeInHierarchy() && item.IsInteractable();
 }

@@ -38,6 +38,9 @@ public:
     static NavigationGroup* Active();
     // A text field is being edited: keys belong to it.
     static bool TextInputFocused();
+    // The keys of this frame have been acted on elsewhere (a key that opened this screen, say):
+    // no group acts on them again.
+    static void ConsumeKeysThisFrame();
     static bool CanFocus(const Selectable& item);
 
     void OnEnable() override;

@@ -61,7 +61,7 @@ void EndScreenUI::ShowEndScreen() {
     }
     endScreenIsShown = true;
     const Logic::MusicalLevelLogic* logic = module ? module->LevelLogic() : nullptr;
-    if (logic && logic->State()) SetText(trackInfoLabel, logic->State()->trackInfo.artist + " - " + logic->State()->trackInfo.title);
+    if (logic && logic->State()) SetText(trackInfoLabel, logic->State()->trackInfo.Caption());
     const ILevelJudgeView* judge = module ? module->Judge() : nullptr;
     if (!ShowsStats(logic) || !judge) return;
 

@@ -23,7 +23,7 @@ void MainUI::Start() {
     const std::string mode = logic ? logic->GameMode() : std::string();
     if (mode == CommonConstants::levelArgs_mode_cinematic) gameObject().SetActive(false);
     if (logic && logic->State()) trackInfo = logic->State()->trackInfo;
-    const std::string caption = trackInfo.artist + " - " + trackInfo.title;
+    const std::string caption = trackInfo.Caption();
     if (Engine::Text* label = whiteInfoLabel.get()) label->text = caption;
     if (Engine::Text* label = blackInfoLabel.get()) label->text = caption;
     if (mode == CommonConstants::levelArgs_mode_free) {

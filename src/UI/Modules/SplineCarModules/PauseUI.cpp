@@ -2,8 +2,11 @@
 
 #include "Constants/CommonConstants.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
+#include "Engine/UI/NavigationGroup.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Logic/MusicalLevelLogic.h"
+#include "UI/Modules/SplineCarModules/EndScreenUI.h"
 #include "UI/Modules/SplineCarModules/HiddenMenu.h"
 #include "UI/Modules/SplineCarModules/IScreenshotMenu.h"
 #include "UI/Modules/SplineCarModules/LevelCommands.h"
@@ -28,7 +31,23 @@ void PauseUI::Start() {
     if (Engine::GameObject* button = pauseCinematicButton.get()) button->SetActive(true);
 }
 
-void PauseUI::Update() { stateMachine->UpdateMachine(); }
+void PauseUI::Update() {
+    stateMachine->UpdateMachine();
+    const bool start = Engine::Input::GetKeyDown(Engine::KeyCode::GamepadStart);
+    const bool escape = Engine::Input::GetKeyDown(Engine::KeyCode::Escape);
+    if ((!start && !escape) || Engine::NavigationGroup::TextInputFocused()) return;
+    if (IsMenuShown()) {
+        // Escape there is the panel's own "back" (Resume); Start toggles like the pause button.
+        if (start) HidePauseMenu();
+        return;
+    }
+    const EndScreenUI* end = module ? module->EndScreenUIObj() : nullptr;
+    if (end && end->EndScreenIsShown()) return;
+    ShowPauseMenu();
+    Engine::NavigationGroup::ConsumeKeysThisFrame(); // the key that opened the panel does not also close it
+}
+
+bool PauseUI::IsMenuShown() const { return std::dynamic_pointer_cast<ShownMenu>(stateMachine->State()) != nullptr; }
 
 void PauseUI::OnApplicationPause(bool) { ShowPauseMenu(); }
 

@@ -16,7 +16,8 @@ namespace Korvane::UI::Modules::SplineCarModules {
 class SplineCarUIModule;
 
 // The pause button and menu: pause with a fade, resume after a three-step countdown, restart,
-// back to the menu, screenshot mode. The system pausing or resuming the game shows the menu.
+// back to the menu, screenshot mode. The system pausing or resuming the game shows the menu, and so
+// do Escape and the pad's Start button (Start again resumes).
 class PauseUI : public Engine::Component {
 public:
     static constexpr float kTimerLen = 3.0f;
@@ -36,6 +37,8 @@ public:
     void Restart();
     void GoToMenu();
     void ScreenshotMode();
+    // The pause panel is up (not fading out or counting down).
+    bool IsMenuShown() const;
 
     StateMachines::StateMachine& PauseMachine() { return *stateMachine; }
 

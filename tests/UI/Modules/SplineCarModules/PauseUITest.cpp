@@ -2,10 +2,12 @@
 
 #include "Constants/CommonConstants.h"
 #include "Engine/Core/World.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Text.h"
 #include "LevelInterfaceRig.h"
 #include "Support/HeadlessGui.h"
+#include "UI/Modules/SplineCarModules/EndScreenUI.h"
 #include "UI/Modules/SplineCarModules/HiddenMenu.h"
 #include "UI/Modules/SplineCarModules/Intro.h"
 #include "UI/Modules/SplineCarModules/ShownMenu.h"
@@ -150,6 +152,47 @@ TEST_F(PauseOverlay, PauseButtonOnScreenOpensTheMenuAndResumeButtonStartsTheCoun
     TestSupport::HeadlessGui::Mouse(resumeAt, false);
     Frames(1);
     EXPECT_NE(OverlayIs<HiddenMenu>(), nullptr);
+}
+
+// Escape or the pad's Start pauses; on the panel Escape resumes, Start toggles, Up/Down and Enter
+// press its buttons; on the end screen Escape leaves for the menu instead of pausing.
+TEST_F(PauseOverlay, KeysAndThePadPauseResumeAndDriveThePanels) {
+    TestSupport::HeadlessGui gui({1280, 720});
+    Build(CommonConstants::levelArgs_mode_standard);
+    Frames(2);
+    auto press = [this](Engine::KeyCode key) {
+        Engine::Input::SetKey(key, true);
+        Frames(1);
+        Engine::Input::SetKey(key, false);
+        Frames(2);
+    };
+    press(Engine::KeyCode::Escape);
+    ASSERT_NE(OverlayIs<ShownMenu>(), nullptr) << "the key that opened the panel must not close it too";
+    press(Engine::KeyCode::Escape);
+    EXPECT_NE(OverlayIs<HiddenMenu>(), nullptr);
+    Frames(120); // the countdown
+    EXPECT_EQ(logic->calls, (std::vector<std::string>{"Pause", "UnPause"}));
+
+    press(Engine::KeyCode::GamepadStart);
+    ASSERT_NE(OverlayIs<ShownMenu>(), nullptr);
+    press(Engine::KeyCode::GamepadStart);
+    EXPECT_NE(OverlayIs<HiddenMenu>(), nullptr);
+    press(Engine::KeyCode::Escape); // during the countdown: back to the panel
+    ASSERT_NE(OverlayIs<ShownMenu>(), nullptr);
+    press(Engine::KeyCode::DownArrow);
+    press(Engine::KeyCode::Return);
+    EXPECT_EQ(logic->calls.back(), "Restart");
+
+    logic->calls.clear();
+    Pause().HidePauseMenu();
+    Frames(120);
+    judge->outro = true;
+    Frames(5);
+    ASSERT_TRUE(module->EndScreenUIObj()->EndScreenIsShown());
+    logic->calls.clear();
+    press(Engine::KeyCode::Escape);
+    EXPECT_EQ(OverlayIs<ShownMenu>(), nullptr);
+    EXPECT_EQ(logic->calls, (std::vector<std::string>{"UnPause", "GoToMenu"}));
 }
 
 TEST_F(PauseOverlay, CinematicModeUsesTheQuietPauseButton) {
