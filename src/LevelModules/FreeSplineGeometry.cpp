@@ -14,7 +14,7 @@ void FreeSplineGeometry::GeneratePoints(std::span<const float> amplitudes) {
     const std::span<const float> a = amplitudes;
     const int ds = downscale;
     const int n = static_cast<int>(a.size()) / ds;
-    const int outro = CheckedOutroLen(n, outroLen, smoothIters);
+    const int outro = CheckedOutroLen(n, outroLen, smoothIters, ds);
 
     _points.assign(static_cast<std::size_t>(n), Vector3d::zero);
     std::vector<float> speed(static_cast<std::size_t>(n));

@@ -26,6 +26,7 @@ public:
     // Throws TrackTooShortError for fewer than kMinPoints control points, std::invalid_argument for
     // a downscale below 1 or a smoothIters not above 0. A silent envelope advances at minSpeed.
     void GeneratePoints(std::span<const float> amplitudes) override;
+    int MinEnvelopeValues() const override { return kMinPoints * downscale; }
     Vector3d GetNormal(double t, double delta) const override;
 
 protected:

@@ -40,9 +40,9 @@ Vector3d SplineBuilderBase::BankedNormal(double radians, const Vector3d& b) {
     return QuaternionD::AngleAxis(radians, b) * Vector3d::Cross(b, Vector3d::right).Normalized();
 }
 
-int SplineBuilderBase::CheckedOutroLen(int pointCount, int outroLen, double smoothIters) {
+int SplineBuilderBase::CheckedOutroLen(int pointCount, int outroLen, double smoothIters, int valuesPerPoint) {
     if (!(smoothIters > 0.0)) throw std::invalid_argument("Spline builder: smoothIters must be greater than 0");
-    if (pointCount < kMinPoints) throw TrackTooShortError(pointCount, kMinPoints);
+    if (pointCount < kMinPoints) throw TrackTooShortError(pointCount, kMinPoints * valuesPerPoint);
     // An outro of one point leaves the track as built; below that there is nothing to continue.
     const int wanted = std::max(outroLen, 1);
     return pointCount > wanted ? wanted : pointCount / 2;

@@ -14,6 +14,8 @@ class SplineBuilderBase : public ISplineBuilder {
 public:
     // Tracks with fewer control points are refused (TrackTooShortError).
     static constexpr int kMinPoints = 32;
+    // The fewest envelope values GeneratePoints builds a track from.
+    virtual int MinEnvelopeValues() const { return kMinPoints; }
     // An outro longer than the track is shortened to half the track, never below this.
     static constexpr int kMinOutroLen = kMinPoints / 2;
 
@@ -42,7 +44,8 @@ protected:
     static Vector3d BankedNormal(double radians, const Vector3d& b);
 
     // Checks the settings every builder needs and the track length; returns the outro length to use.
-    static int CheckedOutroLen(int pointCount, int outroLen, double smoothIters);
+    // `valuesPerPoint`: envelope values per control point, to tell the player how much music is missing.
+    static int CheckedOutroLen(int pointCount, int outroLen, double smoothIters, int valuesPerPoint = 1);
     // The envelope's maximum; not above 0 (silence) or not a number means "no loudness reference".
     static float Loudest(std::span<const float> amplitudes);
     // a / loudest, or `silentValue` for a silent envelope.

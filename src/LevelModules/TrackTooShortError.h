@@ -1,4 +1,6 @@
 #pragma once
+#include "SoundUtils/LevelTrackAnalysis.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -7,17 +9,24 @@ namespace Korvane::LevelModules {
 // A music track too short to build a raceable track from; the message is fit to show the player.
 class TrackTooShortError : public std::runtime_error {
 public:
-    TrackTooShortError(int points, int minPoints)
-        : std::runtime_error("This track is too short to race on (" + std::to_string(points) +
-                             " track points, at least " + std::to_string(minPoints) + " needed)."),
-          _points(points), _minPoints(minPoints) {}
+    // `minValues`: the envelope values (32 a second of music) the shortest buildable track has.
+    TrackTooShortError(int points, int minValues)
+        : std::runtime_error(PlayerMessage(minValues)), _points(points), _minValues(minValues) {}
+
+    // What the player reads, in seconds of music rather than in the builder's points.
+    static std::string PlayerMessage(int minValues) {
+        constexpr int perSecond = SoundUtils::LevelTrackAnalysis::kSamplesPerSec;
+        const int seconds = (minValues + perSecond - 1) / perSecond;
+        return "This track is too short to race: at least " + std::to_string(seconds) +
+               (seconds == 1 ? " second is needed" : " seconds are needed");
+    }
 
     int points() const { return _points; }
-    int minPoints() const { return _minPoints; }
+    int minValues() const { return _minValues; }
 
 private:
     int _points;
-    int _minPoints;
+    int _minValues;
 };
 
 } // namespace Korvane::LevelModules

@@ -6,7 +6,9 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Characters/SplineRacer.h"
+#include "LevelModules/SplineBuilderBase.h"
 #include "LevelModules/TrackContentDetector.h"
+#include "LevelModules/TrackTooShortError.h"
 #include "UI/SoundGroupUIFabric_0.h"
 #include "Logic/MenuNotice.h"
 #include "Logic/MusicalLevelState.h"
@@ -50,7 +52,9 @@ void MusicalLevelLogic::Init() {
     if (!player) return; // a scene without playback (flow-only scenes)
     player->SetSound(state->sound);
     if (player->Length_pcm() < static_cast<std::uint32_t>(SoundUtils::LevelTrackAnalysis::kFftSize)) {
-        RefuseTrack("\"" + title + "\" is too short to race on.");
+        const auto* builder = dynamic_cast<const LevelModules::SplineBuilderBase*>(SplineBuilder());
+        RefuseTrack(LevelModules::TrackTooShortError::PlayerMessage(builder ? builder->MinEnvelopeValues()
+                                                                            : LevelModules::SplineBuilderBase::kMinPoints));
         return;
     }
     if (auto* spectrum = SpectrumFlowObj()) spectrum->Init();

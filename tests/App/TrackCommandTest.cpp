@@ -57,7 +57,7 @@ TEST(TrackCommand, SilentFileGivesAFlatTrack) {
 TEST(TrackCommand, RefusesTooShortUnreadableAndBadArguments) {
     const CommandRun tooShort = Korvane("track " + Fixture("short_44100_mono.wav"));
     EXPECT_EQ(tooShort.exitCode, 1);
-    EXPECT_NE(tooShort.out.find("This track is too short to race on"), std::string::npos) << tooShort.out;
+    EXPECT_NE(tooShort.out.find("This track is too short to race: at least 2 seconds are needed"), std::string::npos) << tooShort.out;
 
     const CommandRun missing = Korvane("track " + Fixture("no_such_file.mp3"));
     EXPECT_EQ(missing.exitCode, 1);

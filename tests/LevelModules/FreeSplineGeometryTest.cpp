@@ -191,8 +191,8 @@ TEST(FreeSplineGeometry, RefusesAnEnvelopeTooShortForAnyTrack) {
         FAIL() << "expected TrackTooShortError";
     } catch (const TrackTooShortError& e) {
         EXPECT_EQ(e.points(), 31);
-        EXPECT_EQ(e.minPoints(), 32);
-        EXPECT_STREQ(e.what(), "This track is too short to race on (31 track points, at least 32 needed).");
+        EXPECT_EQ(e.minValues(), 64); // 32 points of two envelope values each
+        EXPECT_STREQ(e.what(), "This track is too short to race: at least 2 seconds are needed");
     }
     EXPECT_NO_THROW(b.GeneratePoints(std::vector<float>(64, 0.5f)));
 }

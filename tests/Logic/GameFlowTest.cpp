@@ -204,7 +204,7 @@ TEST_F(GameFlow, ATrackThatCannotBePlayedReturnsToTheMenuWithAMessage) {
     };
     for (const Case& c : std::vector<Case>{{"/no/such/track.ogg", "cannot be played: the file does not exist."},
                                            {TestSupport::Fixture(""), "cannot be played: it is a folder, not a file."},
-                                           {TestSupport::Fixture("short_44100_mono.wav"), "too short to race on"}}) {
+                                           {TestSupport::Fixture("short_44100_mono.wav"), "This track is too short to race: at least 2 seconds are needed"}}) {
         ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr; }));
         auto choice = Choice();
         choice.track = Logic::TrackFromFile(c.file);

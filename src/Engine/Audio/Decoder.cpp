@@ -1,6 +1,7 @@
 #include "Engine/Audio/Decoder.h"
 
 #include "Engine/Audio/MediaInput.h"
+#include "Engine/Audio/MediaLog.h"
 #include "Engine/Core/Log.h"
 
 extern "C" {
@@ -12,14 +13,11 @@ extern "C" {
 }
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
-#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <string_view>
 #include <system_error>
@@ -39,26 +37,6 @@ constexpr MediaInput::Limits kOpenLimits{std::chrono::seconds(10), 16ll << 20};
 
 thread_local std::string tLastFailure;
 
-// FFmpeg's last error on this thread while a file is being decoded; it names what a result code cannot.
-thread_local std::string* tFfmpegError = nullptr;
-
-void CaptureFfmpegLog(void*, int level, const char* format, va_list args) {
-    if (!tFfmpegError || level > AV_LOG_ERROR) return;
-    char text[256];
-    std::vsnprintf(text, sizeof text, format, args);
-    *tFfmpegError = text;
-    while (!tFfmpegError->empty() && std::isspace(static_cast<unsigned char>(tFfmpegError->back()))) tFfmpegError->pop_back();
-}
-
-// FFmpeg's own chatter would bury the one line we write per failed file, so it is only captured.
-void RouteFfmpegLog() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        av_log_set_level(AV_LOG_ERROR);
-        av_log_set_callback(&CaptureFfmpegLog);
-    });
-}
-
 struct DecodeFailure {
     std::string reason;
 };
@@ -70,6 +48,8 @@ std::string AvError(int code) {
     av_strerror(code, text, sizeof text);
     return text;
 }
+
+thread_local const std::string* tFfmpegError = nullptr; // the library's last error line for this decode
 
 std::string FfmpegReason(int code) { return tFfmpegError && !tFfmpegError->empty() ? *tFfmpegError : AvError(code); }
 
@@ -311,8 +291,8 @@ private:
 } // namespace
 
 std::optional<DecodedAudio> DecodeFile(const std::string& path) {
-    RouteFfmpegLog();
     std::string ffmpegError;
+    MediaLog::Capture capture(ffmpegError); // one line per failed file, in our words
     tFfmpegError = &ffmpegError;
     struct Release {
         ~Release() { tFfmpegError = nullptr; }

@@ -1,5 +1,7 @@
 #include "Engine/Audio/MediaInput.h"
 
+#include "Engine/Audio/MediaLog.h"
+
 extern "C" {
 #include <libavformat/avformat.h>
 }
@@ -48,6 +50,7 @@ void CheckRegularFile(const std::string& path) {
 } // namespace
 
 MediaInput::MediaInput(const std::string& path, Limits limits) : _guard(std::make_unique<Guard>()) {
+    MediaLog::Install();
     CheckRegularFile(path);
     _guard->deadline = Clock::now() + limits.openTime;
     _guard->maxBytes = limits.openBytes;

@@ -1,9 +1,6 @@
 #include "Engine/Platform/AudioScan.h"
 
-extern "C" {
-#include <libavutil/log.h>
-}
-
+#include "Engine/Audio/MediaLog.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Tasks/Tasks.h"
 
@@ -18,13 +15,6 @@ namespace Engine {
 namespace {
 
 using FileId = std::pair<dev_t, ino_t>;
-
-// The container library reports every broken file on stderr; the scan counts them in one line instead.
-struct QuietLibraryLog {
-    int level = av_log_get_level();
-    QuietLibraryLog() { av_log_set_level(AV_LOG_QUIET); }
-    ~QuietLibraryLog() { av_log_set_level(level); }
-};
 
 struct Walk {
     std::set<FileId> seen;
@@ -97,9 +87,12 @@ AudioScan::Result AudioScan::Scan(std::span<const std::filesystem::path> folders
     }
 
     // Opening files dominates; they are independent, so the caller's thread waits on the pool.
-    QuietLibraryLog quiet;
+    // Every broken file would get its own library line; the scan counts them in one instead.
     std::vector<std::optional<AudioTags>> tags(walk.files.size());
-    ParallelFor(0, walk.files.size(), [&](std::size_t i) { tags[i] = AudioTags::Read(walk.files[i]); });
+    ParallelFor(0, walk.files.size(), [&](std::size_t i) {
+        Audio::MediaLog::Quiet quiet;
+        tags[i] = AudioTags::Read(walk.files[i]);
+    });
 
     Result result;
     result.skippedFiles = walk.skippedFiles;
