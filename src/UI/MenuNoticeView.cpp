@@ -2,11 +2,19 @@
 
 #include "Engine/UI/Text.h"
 #include "Logic/MenuNotice.h"
+#include "SoundUtils/FmodManager.h"
 #include "UIUtils/CanvasGroupASetter.h"
 
 namespace Korvane::UI {
 
 void MenuNoticeView::Start() {
+    // Told once a run: without it a silent race looks like a broken game.
+    static bool silenceTold = false;
+    if (!silenceTold && !Logic::MenuNotice::Peek() && SoundUtils::FmodManager::fmodSystem &&
+        SoundUtils::FmodManager::fmodSystem->deviceMissing()) {
+        silenceTold = true;
+        Logic::MenuNotice::Post("No audio device: playing silently");
+    }
     auto notice = Logic::MenuNotice::Take();
     if (!notice || !label || !fader) return;
     label->text = *notice;

@@ -23,14 +23,17 @@ namespace {
 using K = InterfaceKit;
 
 void BuildNotice(Engine::GameObject& canvas) {
-    auto& go = K::Node(canvas, "Notice", {0.5f, 0.0f}, {0, 200}, {1300, 90});
+    auto& go = K::Node(canvas, "Notice", {0.5f, 0.0f}, {0, 200}, {1300, 150});
     go.AddComponent<Engine::CanvasGroup>().alpha = 0;
     K::Glass(go, 16).style.borderColor = {1.0f, 0.55f, 0.3f, 0.9f};
     auto& fader = go.AddComponent<UIUtils::CanvasGroupASetter>();
     fader.lerpSpeed = 4;
     auto& view = go.AddComponent<UI::MenuNoticeView>();
     view.fader = &fader;
-    view.label = &K::Label(K::Fill(go, "Text"), "", 30, Engine::TextAnchor::MiddleCenter, {1.0f, 0.75f, 0.55f, 1});
+    auto& label = K::Label(K::Node(go, "Text", {0.5f, 0.5f}, {0, 0}, {1240, 140}), "", 30, Engine::TextAnchor::MiddleCenter,
+                           {1.0f, 0.75f, 0.55f, 1});
+    label.wrap = true; // a long file name must not push the reason off the panel
+    view.label = &label;
 }
 
 } // namespace

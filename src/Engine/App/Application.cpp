@@ -1,5 +1,7 @@
 #include "Engine/App/Application.h"
 
+#include "Engine/App/FramePacer.h"
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/SdlInput.h"
@@ -106,6 +108,7 @@ bool Application::StopConditionMet(long frames, double time) const {
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    FramePacer pacer(window_ ? window_->RefreshRate() : 60.0);
     stopSignal = 0;
     CatchStopSignals();
     while (!quit_ && !StopConditionMet(framesRun_, timeRun_)) {
@@ -127,6 +130,7 @@ int Application::Run() {
         onAfterFrame.Invoke();
         ++framesRun_;
         timeRun_ += dt;
+        if (!options_.headless) pacer.Wait();
     }
     if (!options_.screenshotPath.empty() && !captured_) {
         Log::Error("No frame was captured to " + options_.screenshotPath);

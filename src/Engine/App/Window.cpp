@@ -34,6 +34,12 @@ void PinGraphicsLibraries() {}
 
 } // namespace
 
+double Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60.0;
+}
+
 bool Window::Offscreen() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && std::strcmp(driver, "offscreen") == 0;

@@ -32,6 +32,8 @@ public:
     void DrawableSize(int& width, int& height) const;
     SDL_Window* sdlWindow() const { return window_; }
     static bool Offscreen();
+    // Frames a second of the display the window is on (60 when the display does not say).
+    double RefreshRate() const;
 
 private:
     Window() = default;

@@ -77,6 +77,7 @@ void HookFrameLoop() {
 struct System::Impl {
     mutable std::mutex mutex;
     Output output = Output::Virtual;
+    bool deviceMissing = false;
     int rate = kVirtualRate;
     int maxChannels = 0;
     std::vector<ChannelSlot> slots;
@@ -236,6 +237,7 @@ System::System(int maxChannels, std::optional<Output> output) : _impl(std::make_
                       std::to_string(s.device->blockFrames()) + " frames");
         } else {
             Log::Warning("No audio device (" + error + "): sound runs on a virtual clock, silent");
+            s.deviceMissing = true;
         }
     }
     HookFrameLoop();
@@ -254,6 +256,7 @@ System::~System() {
 }
 
 Output System::output() const { return _impl->output; }
+bool System::deviceMissing() const { return _impl->deviceMissing; }
 int System::outputRate() const { return _impl->rate; }
 int System::maxChannels() const { return _impl->maxChannels; }
 

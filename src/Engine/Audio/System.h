@@ -56,6 +56,8 @@ public:
     System& operator=(const System&) = delete;
 
     Output output() const;
+    // A sound device was asked for and none could be opened: the clock runs silent.
+    bool deviceMissing() const;
     int outputRate() const;
     int maxChannels() const;
 
