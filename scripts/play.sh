@@ -5,5 +5,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DKORVANE_TESTS=OFF
-cmake --build build/release -j "$(nproc)"
+cmake --build build/release -j "${JOBS:-$(nproc)}"
 exec build/release/korvane "$@"

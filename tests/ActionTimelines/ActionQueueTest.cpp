@@ -35,7 +35,12 @@ TEST_P(ActionQueueDrain, RunsAtMostMaxElemOldestFirst) {
 INSTANTIATE_TEST_SUITE_P(Limits, ActionQueueDrain,
                          ::testing::Values(DrainCase{0, 3, {}}, DrainCase{-1, 3, {}}, DrainCase{1, 3, {0}},
                                            DrainCase{2, 5, {0, 1}}, DrainCase{99999, 4, {0, 1, 2, 3}},
-                                           DrainCase{3, 0, {}}));
+                                           DrainCase{3, 0, {}}),
+                         [](const auto& info) {
+                             const int max = info.param.maxElem;
+                             return "Max" + (max < 0 ? "Minus" + std::to_string(-max) : std::to_string(max)) + "Of" +
+                                    std::to_string(info.param.queued);
+                         });
 
 TEST(ActionQueue, LeftoversStayAheadOfActionsAddedWhileTheDrainRan) {
     ran.clear();

@@ -69,6 +69,7 @@ TEST_P(ObeliskSolidTest, ClosedOutwardFacingSolidWithAGlowingLineOnEveryEdge) {
 
 INSTANTIATE_TEST_SUITE_P(Variants, ObeliskSolidTest,
                          ::testing::Values(SolidCase{0, 16, {18.0312f, 165, 18.0312f}},
-                                           SolidCase{1, 30, {21, 150, 18.1865f}}));
+                                           SolidCase{1, 30, {21, 150, 18.1865f}}),
+                         [](const auto& info) { return "Obelisk" + std::to_string(info.param.variant); });
 
 } // namespace

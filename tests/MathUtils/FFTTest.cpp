@@ -54,7 +54,8 @@ TEST_P(FFTAgainstFFTW, MatchesWithinOneInTenThousand) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(PowersOfTwo, FFTAgainstFFTW, ::testing::Values(1, 2, 4, 8, 64, 1024, 2048, 8192));
+INSTANTIATE_TEST_SUITE_P(PowersOfTwo, FFTAgainstFFTW, ::testing::Values(1, 2, 4, 8, 64, 1024, 2048, 8192),
+                         [](const auto& info) { return "Size" + std::to_string(info.param); });
 
 // The classic loop order: swap loop, then per stage k outside and blocks inside, with the running
 // twiddle (kept in double, rounded for each use).

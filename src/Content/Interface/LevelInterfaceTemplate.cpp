@@ -17,6 +17,7 @@
 #include "Engine/UI/Text.h"
 #include "UI/Modules/SplineCarModules/AccelControl.h"
 #include "UI/Modules/SplineCarModules/ControlUI.h"
+#include "UI/Modules/SplineCarModules/ControlsHint.h"
 #include "UI/Modules/SplineCarModules/EndScreenUI.h"
 #include "UI/Modules/SplineCarModules/MainUI.h"
 #include "UI/Modules/SplineCarModules/OrbitalCameraUI.h"
@@ -112,6 +113,17 @@ void BuildControls(GameObject& canvas, SplineCarUIModule& module) {
     tilt.controlUI = &control;
     control.accelControl = &tilt;
     tiltGo.SetActive(false);
+}
+
+void BuildControlsHint(GameObject& canvas, SplineCarUIModule& module) {
+    auto& go = K::Node(canvas, "ControlsHint", {0.5f, 1.0f}, {0, -56}, {1500, 76}); // below the car
+    auto& group = go.AddComponent<Engine::CanvasGroup>();
+    group.alpha = 0;
+    K::Glass(go, 18);
+    auto& hint = go.AddComponent<ControlsHint>();
+    hint.module = &module;
+    hint.group = &group;
+    hint.label = &K::Label(K::Fill(go, "Text"), "", 30, TextAnchor::MiddleCenter, K::kWhite);
 }
 
 void BuildOrbit(GameObject& canvas, SplineCarUIModule& module) {
@@ -254,6 +266,7 @@ void RegisterLevelInterfaceTemplates() {
         // Drawing order: display, steering, orbit area, end screen, then the pause layer on top.
         BuildHud(canvas, module);
         BuildControls(canvas, module);
+        BuildControlsHint(canvas, module);
         BuildOrbit(canvas, module);
         BuildEndScreen(canvas, module);
         BuildPause(canvas, module);

@@ -57,9 +57,15 @@ TEST_P(FftWindows, MatchesADirectTransformOfTheLastWindow) {
         }
 }
 
+std::string WindowName(FftWindow window) {
+    constexpr const char* names[] = {"Rect", "Triangle", "Hamming", "Hanning", "Blackman", "BlackmanHarris"};
+    return names[static_cast<int>(window)];
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, FftWindows,
                          ::testing::Values(FftWindow::Rect, FftWindow::Triangle, FftWindow::Hamming, FftWindow::Hanning,
-                                           FftWindow::Blackman, FftWindow::BlackmanHarris));
+                                           FftWindow::Blackman, FftWindow::BlackmanHarris),
+                         [](const auto& info) { return WindowName(info.param); });
 
 TEST(FftAnalyzer, ASineOnABinReadsItsAmplitudeInEveryWindow) {
     const int n = 1024;

@@ -90,7 +90,8 @@ TEST_P(QuietEndScreen, ShowsTheCaptionButNoStatsAndPaysNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, QuietEndScreen,
                          ::testing::Values(QuietCase{CommonConstants::levelArgs_mode_free},
-                                           QuietCase{CommonConstants::levelArgs_mode_cinematic}));
+                                           QuietCase{CommonConstants::levelArgs_mode_cinematic}),
+                         [](const auto& info) { return std::string(info.param.mode).substr(std::string("LevelMode_").size()); });
 
 TEST_F(EndScreen, ButtonsResumeBeforeRestartingOrLeaving) {
     Build(CommonConstants::levelArgs_mode_standard);

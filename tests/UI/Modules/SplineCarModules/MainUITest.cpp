@@ -35,7 +35,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, HudPerMode,
                          ::testing::Values(HudCase{CommonConstants::levelArgs_mode_standard, true, true},
                                            HudCase{CommonConstants::levelArgs_mode_hard, true, true},
                                            HudCase{CommonConstants::levelArgs_mode_free, true, false},
-                                           HudCase{CommonConstants::levelArgs_mode_cinematic, false, true}));
+                                           HudCase{CommonConstants::levelArgs_mode_cinematic, false, true}),
+                         [](const auto& info) { return std::string(info.param.mode).substr(std::string("LevelMode_").size()); });
 
 class Hud : public LevelInterfaceTestSupport::LevelInterfaceRig {};
 

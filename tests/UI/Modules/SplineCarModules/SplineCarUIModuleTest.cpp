@@ -150,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(Settings, ShakeSetting,
                          ::testing::Values(ShakeCase{"ShakeHigh", 0.5f, 1.0f, 1.0f}, ShakeCase{"ShakeLow", 0.5f, 0.25f, 1.0f},
                                            ShakeCase{"ShakeOff", 0.5f, 0.0f, 1.0f}, // unknown: no shake
                                            ShakeCase{"ShakeVeryHigh", 5.0f, 3.0f, 3.0f}, // bounded
-                                           ShakeCase{"ShakeHigh", 0.0f, 0.0f, 0.01f}));  // silence: still a frequency
+                                           ShakeCase{"ShakeHigh", 0.0f, 0.0f, 0.01f}),   // silence: still a frequency
+                         [](const auto& info) {
+                             return std::string(info.param.setting) + (info.param.energy == 0 ? "InSilence" : "") +
+                                    (info.param.energy > 1 ? "Loud" : "");
+                         });
 
 } // namespace
