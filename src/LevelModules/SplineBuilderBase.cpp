@@ -77,8 +77,7 @@ void SplineBuilderBase::ApplyOutro(int outroLen, float outroCoeff, const Engine:
 
 void SplineBuilderBase::CalculateTimes() {
     times.assign(_points.size(), 0.0);
-    for (std::size_t i = 0; i + 1 < _points.size(); ++i)
-        times[i + 1] = SplineUtils::GetCatmulRomTime(times[i], _points[i], _points[i + 1]);
+    SplineUtils::CalculateCatmulRomTimes(_points, times);
 }
 
 void SplineBuilderBase::BuildBitangents() {

@@ -74,21 +74,22 @@ TEST(TrackAnalyzer, TheWindowingArgumentChangesNothing) {
     EXPECT_EQ(none.spectrogram, hamming.spectrogram);
 }
 
-// Many batches of 31 reuse the buffers; every row must still be its own window's spectrum.
-TEST(TrackAnalyzer, EveryRowIsTheMagnitudeOfItsOwnWindowAcrossBatches) {
-    const std::vector<std::int16_t> samples = Ramp(20000, 1);
-    const int fft = 256, count = 100;
+// Many batches of 31 reuse the buffers; every row must still be its own window's spectrum. Each
+// window sits on a stretch of its own constant level c: its spectrum is c x fftSize in bin 0 and
+// nothing elsewhere.
+TEST(TrackAnalyzer, EveryRowIsTheSpectrumOfItsOwnWindowAcrossBatches) {
+    const int fft = 256, count = 100, spacing = 1000;
+    // Windows start every `spacing` samples; the last, clamped to the end, 255 samples early.
+    std::vector<std::int16_t> samples(std::size_t(spacing * (count - 1) + 1), 0);
+    auto level = [](int i) { return std::int16_t(i % 2 ? 300 * (i + 1) : -300 * (i + 1)); }; // rectified: the sign goes
+    for (int i = 0; i < count; ++i)
+        for (int j = spacing * i - 300; j < spacing * i + fft + 100; ++j)
+            if (j >= 0 && j < int(samples.size())) samples[std::size_t(j)] = level(i);
     const Result r = Analyze(View(samples, 8000, 1), fft, count, 32);
-    ASSERT_EQ(r.spectrogram.size(), 100u);
-    for (int i : {0, 30, 31, 62, 99}) {
-        const auto w = std::min<std::int64_t>(static_cast<std::uint32_t>(19999.0 * (i / 99.0)), 20000 - fft);
-        std::vector<std::complex<float>> buffer(fft);
-        for (int j = 0; j < fft; ++j) buffer[j] = {std::fabs(samples[w + j] / 32768.0f), 0.0f};
-        MathUtils::FFT::CalculateFFT(buffer);
-        for (int k = 0; k < fft / 2; ++k) {
-            const float re = buffer[k].real(), im = buffer[k].imag();
-            ASSERT_EQ(r.spectrogram[i][k], std::sqrt(re * re + im * im)) << "row " << i << " bin " << k;
-        }
+    ASSERT_EQ(r.spectrogram.size(), std::size_t(count));
+    for (int i : {0, 30, 31, 62, 93, 99}) {
+        EXPECT_NEAR(r.spectrogram[i][0], fft * 300.0f * float(i + 1) / 32768.0f, 1e-3f) << "row " << i;
+        for (int k = 1; k < fft / 2; ++k) ASSERT_NEAR(r.spectrogram[i][k], 0.0f, 1e-3f) << "row " << i << " bin " << k;
     }
 }
 

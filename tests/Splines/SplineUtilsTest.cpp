@@ -41,11 +41,15 @@ TEST(SplineUtils, CubicSplineRunsFromP1ToP2) {
 }
 
 TEST(SplineUtils, CubicSmoothAtTheEndExtrapolatesTheLastUsedSegment) {
+    // Evenly spaced points on a line: the cubic through them is the line itself, so the end of the
+    // curve (the segment from point 5 to 6, run on to local time 4) lands on point 9.
+    std::vector<Vector3d> line;
+    for (int k = 0; k < 10; ++k) line.emplace_back(k, 2.0 * k, -k);
+    const Vector3d end = SplineUtils::GetCubicSmooth(line, 1.0);
+    EXPECT_NEAR(end.x, 9, 1e-12);
+    EXPECT_NEAR(end.y, 18, 1e-12);
+    EXPECT_NEAR(end.z, -9, 1e-12);
     const std::vector<Vector3d> arr = Wiggle(10);
-    // k = floor(9) clamped to n - 5 = 5; local = (1 - 5/9) / (6/9 - 5/9) = 4.
-    const Vector3d expected = SplineUtils::GetCubicSpline((1.0 - 5.0 / 9.0) / (6.0 / 9.0 - 5.0 / 9.0), arr[4],
-                                                          arr[5], arr[6], arr[7]);
-    EXPECT_EQ(SplineUtils::GetCubicSmooth(arr, 1.0), expected);
     // Inside the range it passes through the control points.
     const Vector3d mid = SplineUtils::GetCubicSmooth(arr, 3.0 / 9.0);
     EXPECT_NEAR(mid.x, arr[3].x, 1e-12);

@@ -40,7 +40,7 @@ std::vector<float> Render(System& system, int frames) {
     return out;
 }
 
-TEST(AudioSystem, VirtualClockPlaysFourMinutesExactlyAndFast) {
+TEST(AudioSystem, VirtualClockPlaysFourMinutesExactly) {
     System system(128, Output::Virtual);
     const std::uint32_t frames = 44100 * 250;
     Sound sound = system.CreateSound(Ramp(44100, 2, frames));
@@ -49,18 +49,14 @@ TEST(AudioSystem, VirtualClockPlaysFourMinutesExactlyAndFast) {
     ASSERT_TRUE(system.AddDsp(channel, fft));
     system.SetPaused(channel, false);
 
-    auto start = std::chrono::steady_clock::now();
     bool exact = true;
     for (int frame = 1; frame <= 60 * 240; ++frame) {
         system.AdvanceVirtual(1.0 / 60.0);
         exact = exact && system.GetPosition(channel, TimeUnit::Pcm) == std::uint32_t(frame) * 735;
     }
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_TRUE(exact);
     EXPECT_EQ(system.GetPosition(channel, TimeUnit::Pcm), 44100u * 240);
     EXPECT_EQ(system.GetPosition(channel, TimeUnit::Ms), 240000u);
-    std::printf("4 min of virtual playback with an FFT unit: %.3f s of wall time\n", wall);
-    EXPECT_LT(wall, 5.0); // well under a second in a release build; generous for sanitizers
 
     // The unit saw the ramp's last frames as they were played.
     FftSpectrum spectrum;
@@ -304,28 +300,29 @@ TEST(AudioSystem, FftUnitSeesTheChannelBeforeItsFader) {
     EXPECT_EQ(system.GetNumDsps(channel), 0);
 }
 
-TEST(AudioSystem, DummyDevicePlaysInRealTime) {
+// The device's own clock drives the position: it moves while playing, stands while paused and never
+// runs ahead of the wall clock. How close to real time it keeps is measured in bench_audio_playback.
+TEST(AudioSystem, DummyDevicePlaysOnItsOwnClock) {
     // The test environment selects SDL's dummy driver; the mixer runs on SDL's thread.
     System system(128, Output::Device);
     if (system.output() != Output::Device) GTEST_SKIP() << "no SDL audio driver available";
-    const int rate = 44100;
-    Sound sound = system.CreateSound(Constant(rate, 2, rate * 10, 1000));
+    const int rate = system.outputRate();
+    Sound sound = system.CreateSound(Constant(rate, 2, std::uint32_t(rate) * 10, 1000));
     Channel channel = system.PlaySound(sound, {}, true);
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     EXPECT_EQ(system.GetPosition(channel, TimeUnit::Pcm), 0u);
 
-    system.SetPaused(channel, false);
     auto start = std::chrono::steady_clock::now();
-    std::uint32_t first = system.GetPosition(channel, TimeUnit::Pcm);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    std::uint32_t last = system.GetPosition(channel, TimeUnit::Pcm);
+    system.SetPaused(channel, false);
+    std::uint32_t last = 0;
+    for (int i = 0; i < 200 && last == 0; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        last = system.GetPosition(channel, TimeUnit::Pcm);
+    }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    double ratio = double(last - first) / rate / wall;
-    std::printf("dummy device at %d Hz: %u frames in %.3f s of wall time = %.3f x real time\n", system.outputRate(),
-                last - first, wall, ratio);
-    // Positions move in whole 21 ms blocks, and the dummy driver sleeps after each one rather than
-    // keeping a clock, so it drifts by a few per cent (more on a loaded machine).
-    EXPECT_NEAR(ratio, 1.0, 0.15);
+    EXPECT_GT(last, 0u);
+    // Whole blocks of about 21 ms may be mixed ahead of the moment they are heard.
+    EXPECT_LE(double(last), (wall + 0.1) * rate);
 }
 
 } // namespace

@@ -5,10 +5,15 @@
 #include "Engine/Render/Mesh.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Shader.h"
+#include "Engine/Storage/DataFolders.h"
 
 #include <epoxy/gl.h>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -105,10 +110,31 @@ void main() { fragColor = vec4(_Spectrum_512[300], _Spectrum_512[0], 0.0, 1.0); 
     EXPECT_EQ(PixelAt(px, 4, 1, 1).g, 0);
 }
 
+// Every shader file in the assets, except the pieces others include: a new shader is checked the
+// day it is added.
+std::vector<std::string> ShippedShaders() {
+    const auto folder = Engine::DataFolders::Assets() / "shaders";
+    std::set<std::string> all, included;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        if (e.path().extension() != ".glsl") continue;
+        all.insert(e.path().stem().string());
+        std::ifstream in(e.path());
+        for (std::string line; std::getline(in, line);)
+            if (auto open = line.find("#include \""); open != std::string::npos)
+                included.insert(std::filesystem::path(line.substr(open + 10, line.rfind('"') - open - 10)).stem().string());
+    }
+    std::vector<std::string> shipped;
+    for (const auto& name : all)
+        if (!included.count(name)) shipped.push_back(name);
+    return shipped;
+}
+
 TEST_F(RenderTest, EveryShippedShaderCompilesInEveryPass) {
-    for (const char* name : {"unlit", "standard", "blit", "bloom", "composite", "gaussian_blur", "particle", "sky",
-                             "gaussian_blur_composite"}) {
+    const auto shaders = ShippedShaders();
+    EXPECT_GE(shaders.size(), 12u);
+    for (const auto& name : shaders) {
         auto shader = Engine::Shader::Find(name);
+        ASSERT_NE(shader, nullptr) << name;
         for (int pass = 0; pass < shader->passCount(); ++pass) EXPECT_TRUE(shader->Use(pass)) << name << " " << pass;
     }
 }
