@@ -29,6 +29,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 
 namespace Korvane::App {
 namespace {
@@ -57,9 +58,9 @@ std::optional<Engine::HomeLock> LockHome(bool interactive, bool& busy) {
     return Engine::HomeLock::TryAcquire(folder, &busy);
 }
 
-} // namespace
-
-int RunGame(GameOptions options) {
+// Settles what the run is (headless or not, which theme and track) and refuses what cannot run;
+// an exit code when the run must not start.
+std::optional<int> PrepareRun(GameOptions& options) {
     std::vector<std::filesystem::path> musicDirs(options.musicDirs.begin(), options.musicDirs.end());
     Engine::AudioFinder::AddMusicFolders(musicDirs);
     if (!options.headless && !HasDisplay()) {
@@ -75,13 +76,6 @@ int RunGame(GameOptions options) {
         }
     }
     if (options.at) options.headless = true; // a frame at an audio time: the virtual clock, no window
-    bool busy = false;
-    const auto homeLock = LockHome(!options.headless, busy);
-    if (busy) {
-        std::fprintf(stderr, "korvane: Korvane is already running with this home (%s)\n",
-                     Engine::DataFolders::Data().parent_path().string().c_str());
-        return 1;
-    }
     if (options.headless) {
         setenv("SDL_VIDEODRIVER", "offscreen", 0);
         setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -95,21 +89,26 @@ int RunGame(GameOptions options) {
             return 2;
         }
     }
-    Content::RegisterAll();
-    const Content::ThemeInfo* theme = options.level ? Content::FindTheme(*options.level) : nullptr;
+    return std::nullopt;
+}
+
+// The level the command line asked for, checked against the built themes and the track's length.
+std::optional<int> CheckLevel(const GameOptions& options, const Content::ThemeInfo* theme,
+                              const SoundUtils::AudioTrackInfo& track) {
     if (theme && theme->levelStateTemplate.empty()) {
         std::string built;
         for (const auto& t : Content::BuiltLevelThemes()) built += (built.empty() ? "" : ", ") + t.name;
         std::fprintf(stderr, "korvane: the %s theme is not built yet (built: %s)\n", theme->name.c_str(), built.c_str());
         return 2;
     }
-
-    const SoundUtils::AudioTrackInfo track = options.track ? Logic::TrackFromFile(*options.track) : SoundUtils::AudioTrackInfo{};
     if (const double lengthSec = std::atof(track.time_ms.c_str()) / 1000.0; options.at && lengthSec > 0 && *options.at > lengthSec) {
         std::fprintf(stderr, "korvane: --at %.2f is past the end of the track (%.2f s)\n", *options.at, lengthSec);
         return 2;
     }
-    UI::Modules::SplineCarModules::ControlUI::SetAutoplay(options.autoplay);
+    return std::nullopt;
+}
+
+Engine::AppOptions AppOptionsFor(const GameOptions& options) {
     Engine::AppOptions appOptions;
     appOptions.headless = options.headless;
     appOptions.render = options.render;
@@ -119,7 +118,68 @@ int RunGame(GameOptions options) {
     appOptions.screenshotPath = options.screenshot;
     appOptions.window.width = options.width;
     appOptions.window.height = options.height;
-    Engine::Application app(appOptions);
+    return appOptions;
+}
+
+// A level from the command line starts at once, with its result and picture watchers; a player
+// starts at the first scene's routing.
+void StartScenes(Engine::Application& app, const GameOptions& options, const Content::ThemeInfo* theme,
+                 const SoundUtils::AudioTrackInfo& track) {
+    Engine::SceneManager::LoadScene(theme ? Content::kMainSceneName : Content::kFirstSceneName);
+    if (!theme) return;
+    auto& starter = Engine::GameObject::Create("ScriptedLevelStart").AddComponent<Logic::ScriptedLevelStart>();
+    // A level the command line asked for that sends the player back to the menu ends the run.
+    app.onAfterFrame.Subscribe([] {
+        if (const auto& notice = Logic::MenuNotice::Peek()) {
+            std::fprintf(stderr, "korvane: %s\n", notice->c_str());
+            Engine::Application::Quit(1);
+        }
+    });
+    starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, track,
+                      options.mode.value_or(Content::ModeFromName("Standard").value())};
+    if (!options.resultJson.empty()) {
+        auto& result = Engine::GameObject::Create("RaceResult").AddComponent<RaceResult>();
+        result.path = options.resultJson;
+        result.level = theme->name;
+    }
+    if (options.at) {
+        auto& preview = Engine::GameObject::Create("TrackPreview").AddComponent<Logic::TrackPreview>();
+        preview.trackFile = *options.track;
+        preview.captureAt = *options.at;
+    }
+}
+
+int FinishRun(const Engine::Application& app, const GameOptions& options, int code,
+              std::chrono::steady_clock::time_point start) {
+    if (code == 0 && !options.resultJson.empty() && Engine::FindObjectOfType<RaceResult>()) {
+        std::fprintf(stderr, "korvane: the race did not reach its end screen before the run ended\n");
+        code = 1;
+    }
+    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (options.headless)
+        std::printf("Ran %ld frames (%ld drawn), %.2f s of game time, in %.0f ms.\n", app.framesRun(), app.framesDrawn(),
+                    Engine::Time::time(), wallMs);
+    return code;
+}
+
+} // namespace
+
+int RunGame(GameOptions options) {
+    if (auto refused = PrepareRun(options)) return *refused;
+    bool busy = false;
+    const auto homeLock = LockHome(!options.headless, busy);
+    if (busy) {
+        std::fprintf(stderr, "korvane: Korvane is already running with this home (%s)\n",
+                     Engine::DataFolders::Data().parent_path().string().c_str());
+        return 1;
+    }
+    Content::RegisterAll();
+    const Content::ThemeInfo* theme = options.level ? Content::FindTheme(*options.level) : nullptr;
+    const SoundUtils::AudioTrackInfo track = options.track ? Logic::TrackFromFile(*options.track) : SoundUtils::AudioTrackInfo{};
+    if (auto refused = CheckLevel(options, theme, track)) return *refused;
+
+    UI::Modules::SplineCarModules::ControlUI::SetAutoplay(options.autoplay);
+    Engine::Application app(AppOptionsFor(options));
     if (!app.Init()) return 1;
     if (options.headless)
         Engine::Log::Info(std::string("Running headless, frame step ") + std::to_string(options.frameStep) + " s" +
@@ -131,40 +191,9 @@ int RunGame(GameOptions options) {
     savedGames.OnSignedOut.Subscribe([](const std::string& message) {
         if (LoaderInformer* overlay = LoaderInformer::Singletone) overlay->Show(message, false);
     });
-    // A level from the command line starts at once; a player starts at the first scene's routing.
-    Engine::SceneManager::LoadScene(theme ? Content::kMainSceneName : Content::kFirstSceneName);
-    if (theme) {
-        auto& starter = Engine::GameObject::Create("ScriptedLevelStart").AddComponent<Logic::ScriptedLevelStart>();
-        // A level the command line asked for that sends the player back to the menu ends the run.
-        app.onAfterFrame.Subscribe([] {
-            if (const auto& notice = Logic::MenuNotice::Peek()) {
-                std::fprintf(stderr, "korvane: %s\n", notice->c_str());
-                Engine::Application::Quit(1);
-            }
-        });
-        starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, track,
-                          options.mode.value_or(Content::ModeFromName("Standard").value())};
-        if (!options.resultJson.empty()) {
-            auto& result = Engine::GameObject::Create("RaceResult").AddComponent<RaceResult>();
-            result.path = options.resultJson;
-            result.level = theme->name;
-        }
-        if (options.at) {
-            auto& preview = Engine::GameObject::Create("TrackPreview").AddComponent<Logic::TrackPreview>();
-            preview.trackFile = *options.track;
-            preview.captureAt = *options.at;
-        }
-    }
-    auto start = std::chrono::steady_clock::now();
-    int code = app.Run();
-    if (code == 0 && !options.resultJson.empty() && Engine::FindObjectOfType<RaceResult>()) {
-        std::fprintf(stderr, "korvane: the race did not reach its end screen before the run ended\n");
-        code = 1;
-    }
-    double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    if (options.headless)
-        std::printf("Ran %ld frames (%ld drawn), %.2f s of game time, in %.0f ms.\n", app.framesRun(), app.framesDrawn(),
-                    Engine::Time::time(), wallMs);
+    StartScenes(app, options, theme, track);
+    const auto start = std::chrono::steady_clock::now();
+    const int code = FinishRun(app, options, app.Run(), start);
     Engine::World::Get().Reset();
     Engine::SavedGames::SetProvider(nullptr);
     return code;

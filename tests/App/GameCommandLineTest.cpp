@@ -58,6 +58,14 @@ TEST(GameCommandLine, AHeadlessLevelRunGoesThroughTheMenuIntoTheLevelAndLogsTheH
     EXPECT_NE(run.out.find("Ran 120 frames"), std::string::npos) << run.out;
 }
 
+TEST(GameCommandLine, FramesRunsExactlyThatManyFrames) {
+    for (int frames : {1, 7, 61}) {
+        auto run = RunKorvane("--headless --frames " + std::to_string(frames));
+        EXPECT_EQ(run.exitCode, 0) << run.out;
+        EXPECT_NE(run.out.find("Ran " + std::to_string(frames) + " frames"), std::string::npos) << run.out;
+    }
+}
+
 TEST(GameCommandLine, AnUnplayableTrackEndsAHeadlessLevelRunWithItsMessage) {
     auto run = RunKorvane("--headless --level Vega --track /no/such/file.mp3 --seconds 5");
     EXPECT_EQ(run.exitCode, 1) << run.out;

@@ -137,6 +137,22 @@ TEST_F(PlayerStorageTest, AnUnreadableSaveIsKeptAsideAndLogged) {
     }
 }
 
+// Not only a save that cannot be decrypted: one that cannot be read at all goes aside too, before
+// a save could replace it.
+TEST_F(PlayerStorageTest, ASaveThatCannotBeReadIsKeptAsideToo) {
+    fs::create_directory(file); // reading it fails as reading a damaged disk would
+    Write(file / "inside", "kept");
+    TestSupport::LogCapture log;
+    EXPECT_EQ(PlayerStorage::LoadFrom(file, fallback), Source::Unreadable);
+    EXPECT_FALSE(fs::exists(file));
+    auto files = FilesBeside();
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].string().rfind("playerData.data.unreadable-", 0), 0u);
+    EXPECT_EQ(Read(dir / files[0] / "inside"), "kept");
+    PlayerStorage::CurrData().coins = 3;
+    EXPECT_TRUE(PlayerStorage::SaveTo(file));
+}
+
 TEST_F(PlayerStorageTest, SavingReplacesTheFileWholeAndAFailedSaveLeavesItIntact) {
     PlayerStorage::SetCurrData(Sample());
     ASSERT_TRUE(PlayerStorage::SaveTo(file));

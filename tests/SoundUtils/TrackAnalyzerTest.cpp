@@ -75,8 +75,8 @@ TEST(TrackAnalyzer, TheWindowingArgumentChangesNothing) {
 }
 
 // Many batches of 31 reuse the buffers; every row must still be its own window's spectrum. Each
-// window sits on a stretch of its own constant level c: its spectrum is c x fftSize in bin 0 and
-// nothing elsewhere.
+// window sits on a stretch of its own constant level c: its spectrum (the transform scaled by
+// 1 / fftSize) is c in bin 0 and nothing elsewhere.
 TEST(TrackAnalyzer, EveryRowIsTheSpectrumOfItsOwnWindowAcrossBatches) {
     const int fft = 256, count = 100, spacing = 1000;
     // Windows start every `spacing` samples; the last, clamped to the end, 255 samples early.
@@ -88,8 +88,8 @@ TEST(TrackAnalyzer, EveryRowIsTheSpectrumOfItsOwnWindowAcrossBatches) {
     const Result r = Analyze(View(samples, 8000, 1), fft, count, 32);
     ASSERT_EQ(r.spectrogram.size(), std::size_t(count));
     for (int i : {0, 30, 31, 62, 93, 99}) {
-        EXPECT_NEAR(r.spectrogram[i][0], fft * 300.0f * float(i + 1) / 32768.0f, 1e-3f) << "row " << i;
-        for (int k = 1; k < fft / 2; ++k) ASSERT_NEAR(r.spectrogram[i][k], 0.0f, 1e-3f) << "row " << i << " bin " << k;
+        EXPECT_NEAR(r.spectrogram[i][0], 300.0f * float(i + 1) / 32768.0f, 1e-6f) << "row " << i;
+        for (int k = 1; k < fft / 2; ++k) ASSERT_NEAR(r.spectrogram[i][k], 0.0f, 1e-6f) << "row " << i << " bin " << k;
     }
 }
 
