@@ -9,16 +9,7 @@
 uniform vec4 _Color;
 uniform float _Pulse;
 
-#ifdef VERTEX
-out vec2 v_UV;
-out vec3 v_WorldPos;
-void main() {
-    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
-    v_WorldPos = world.xyz;
-    v_UV = a_UV;
-    gl_Position = _MatrixVP * world;
-}
-#endif
+#include "strip_vertex.glsl"
 
 #ifdef FRAGMENT
 in vec2 v_UV;

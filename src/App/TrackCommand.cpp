@@ -126,8 +126,10 @@ int RunTrack(const std::vector<std::string>& args) {
     const int passes = theme->track.smoothingPasses;
     const std::vector<float> envelope = Korvane::Logic::SmoothedTrackEnvelope(analysis.amplitudes, passes);
 
-    const Korvane::Logic::SplineKind kind = BuilderKind(*options, theme->track);
-    std::unique_ptr<ISplineBuilder> track = Korvane::Content::MakeTrackBuilder(kind);
+    Korvane::Logic::LevelTrackValues values = theme->track;
+    values.builder = BuilderKind(*options, theme->track);
+    const Korvane::Logic::SplineKind kind = values.builder;
+    std::unique_ptr<ISplineBuilder> track = Korvane::Content::MakeTrackBuilder(values);
     try {
         track->GeneratePoints(envelope);
     } catch (const Korvane::LevelModules::TrackTooShortError& e) {

@@ -16,6 +16,9 @@ void RegisterAll() {
     RegisterCelestialLevel();
     RegisterRebornLevel();
     RegisterLegacy_2Level();
+    RegisterFireworksLevel();
+    RegisterHorizonLevel();
+    RegisterDistantLandsLevel();
 }
 
 } // namespace Korvane::Content

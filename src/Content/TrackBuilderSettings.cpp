@@ -6,7 +6,7 @@
 
 namespace Korvane::Content {
 
-void ApplyLevelSettings(LevelModules::FreeSplineGeometry& builder) {
+void ApplyLevelSettings(LevelModules::FreeSplineGeometry& builder, const Logic::StepScale& stepScale) {
     builder.smoothIters = 4.0;
     // A smoothed envelope changes by a few hundredths per sample: 20 keeps slopes below about 30°.
     builder.maxHeight = 20.0f;
@@ -21,7 +21,7 @@ void ApplyLevelSettings(LevelModules::FreeSplineGeometry& builder) {
     builder.outroCoeff = 1.0f;
     // The outro's spacing doubles smoothly: the car speeds away over the last seconds.
     builder.outroCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
-    builder.biScale = {1.0, 1.0, 1.0};
+    builder.biScale = {stepScale.x, stepScale.y, stepScale.z};
 }
 
 void ApplyLevelSettings(LevelModules::OffsettedSplineGeometry& builder) {
@@ -41,25 +41,25 @@ void ApplyLevelSettings(LevelModules::OffsettedSplineGeometry& builder) {
     builder.octaves = 2;
 }
 
-Engine::Component& AddTrackBuilder(Engine::GameObject& go, Logic::SplineKind kind) {
-    if (kind == Logic::SplineKind::Offset) {
+Engine::Component& AddTrackBuilder(Engine::GameObject& go, const Logic::LevelTrackValues& values) {
+    if (values.builder == Logic::SplineKind::Offset) {
         auto& builder = go.AddComponent<LevelModules::OffsettedSplineBuilder>();
         ApplyLevelSettings(builder);
         return builder;
     }
     auto& builder = go.AddComponent<LevelModules::FreeSplineBuilder>();
-    ApplyLevelSettings(builder);
+    ApplyLevelSettings(builder, values.stepScale);
     return builder;
 }
 
-std::unique_ptr<LevelModules::ISplineBuilder> MakeTrackBuilder(Logic::SplineKind kind) {
-    if (kind == Logic::SplineKind::Offset) {
+std::unique_ptr<LevelModules::ISplineBuilder> MakeTrackBuilder(const Logic::LevelTrackValues& values) {
+    if (values.builder == Logic::SplineKind::Offset) {
         auto builder = std::make_unique<LevelModules::OffsettedSplineGeometry>();
         ApplyLevelSettings(*builder);
         return builder;
     }
     auto builder = std::make_unique<LevelModules::FreeSplineGeometry>();
-    ApplyLevelSettings(*builder);
+    ApplyLevelSettings(*builder, values.stepScale);
     return builder;
 }
 

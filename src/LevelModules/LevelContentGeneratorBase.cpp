@@ -154,6 +154,24 @@ void LevelContentGeneratorBase::BeatWalk(const PerIndex& perIndex) {
     }
 }
 
+void LevelContentGeneratorBase::PlanOnCentreLine(float t, float t_sec, float lead, float tail,
+                                                 std::function<const Engine::TemplateRef&()> pick, SceneryUp up) {
+    actionTimeline_->Add(
+        [this, t, t_sec, tail, pick = std::move(pick), up] {
+            LevelContentObj* obj = CreateContentObj(pick());
+            if (!obj) return;
+            PlanDestruction(*obj, t_sec, tail);
+            PlaceOnSpline(*obj, t, 0.0f, false);
+            const ISplineBuilder* spline = PointsCreator();
+            CoordinatesAnchor::CoordsTr* coordsTr = obj->CoordsGoComponent();
+            if (up == SceneryUp::World && spline && coordsTr) {
+                const glm::vec3 forward = ToFloat(spline->GetBitangent(t, kFrameDelta));
+                if (forward != glm::vec3(0.0f)) coordsTr->SetRotationInCoords(Engine::Rotation::LookRotation(forward, {0, 1, 0}));
+            }
+        },
+        t_sec - lead);
+}
+
 // ---- creation -----------------------------------------------------------------------------------
 
 LevelContentObj* LevelContentGeneratorBase::CreateContentObj(const Engine::TemplateRef& prefab) {

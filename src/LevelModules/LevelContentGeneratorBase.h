@@ -96,6 +96,13 @@ protected:
     // The beat map's largest value (0 for an empty map): loud beats are shares of it.
     float LargestBeat() const;
 
+    enum class SceneryUp { Track, World };
+    // One piece of scenery for the beat at (t, t_sec) on the centre line: created at t_sec - lead
+    // from the template `pick` chooses then, registered, destroyed at t_sec + tail (unless t_sec lies
+    // in the final stretch), looking along the travel with the track's normal or the world's up.
+    void PlanOnCentreLine(float t, float t_sec, float lead, float tail, std::function<const Engine::TemplateRef&()> pick,
+                          SceneryUp up = SceneryUp::Track);
+
     // A registered instance of the template's content object; nothing (logged) without one.
     LevelContents::LevelContentObj* CreateContentObj(const Engine::TemplateRef& prefab);
     // Plans the destruction of the object at t_sec + tail, unless t_sec lies in the final stretch.

@@ -30,14 +30,7 @@ void VegaContentCreator::PreGenerateContent() {
 }
 
 void VegaContentCreator::CreateArc(float t, float t_sec) {
-    ActionTimelineObj().Add(
-        [this, t, t_sec] {
-            if (LevelContentObj* arc = CreateContentObj(arc_prefab)) {
-                PlanDestruction(*arc, t_sec, kArcTail);
-                PlaceOnSpline(*arc, t, 0.0f, false);
-            }
-        },
-        t_sec - kArcLead);
+    PlanOnCentreLine(t, t_sec, kArcLead, kArcTail, [this]() -> const Engine::TemplateRef& { return arc_prefab; });
 }
 
 void VegaContentCreator::CreateObelisk(float t, float t_sec) {

@@ -81,7 +81,7 @@ bool TrackPreview::BuildOwnTrack() {
         failed_ = true;
         return false;
     }
-    ownSpline_ = Content::MakeTrackBuilder(trackValues.builder);
+    ownSpline_ = Content::MakeTrackBuilder(trackValues);
     spline_ = ownSpline_.get();
     try {
         ownSpline_->GeneratePoints(SmoothedTrackEnvelope(envelope, trackValues.smoothingPasses));

@@ -1,3 +1,5 @@
+#include "Content/Content.h"
+#include "Content/Themes.h"
 #include "Support/RunKorvane.h"
 
 #include <gtest/gtest.h>
@@ -19,17 +21,24 @@ TEST(GameCommandLine, BadArgumentsAreAClearErrorWithExitCodeTwo) {
     struct Case {
         std::string args, message;
     };
-    for (const Case& c : std::vector<Case>{
-             {"--headless --level Nowhere --mode Standard", "Unknown level theme 'Nowhere'"},
-             {"--headless --level Vega --mode Sideways", "Unknown mode 'Sideways'"},
-             {"--headless --level Horizon --seconds 1", "the Horizon theme is not built yet"},
-             {"--mode Free", "--track and --mode need --level"},
-             {"--seconds -3", "--seconds needs a positive number"},
-             {"--frobnicate", "Unknown option '--frobnicate'"},
-             {"frobnicate", "Unknown command 'frobnicate'"},
-             {"--headless --screenshot /tmp/x.png", "--screenshot needs --seconds, --frames or --at"},
-             {"--at 3 --level Vega", "--at needs --screenshot OUT.png and --level THEME"},
-         }) {
+    std::vector<Case> cases{
+        {"--headless --level Nowhere --mode Standard", "Unknown level theme 'Nowhere'"},
+        {"--headless --level Vega --mode Sideways", "Unknown mode 'Sideways'"},
+        {"--mode Free", "--track and --mode need --level"},
+        {"--seconds -3", "--seconds needs a positive number"},
+        {"--frobnicate", "Unknown option '--frobnicate'"},
+        {"frobnicate", "Unknown command 'frobnicate'"},
+        {"--headless --screenshot /tmp/x.png", "--screenshot needs --seconds, --frames or --at"},
+        {"--at 3 --level Vega", "--at needs --screenshot OUT.png and --level THEME"},
+    };
+    // A theme that is known but not built yet, while there is one.
+    Korvane::Content::RegisterAll();
+    for (const auto& theme : Korvane::Content::Themes())
+        if (theme.levelStateTemplate.empty()) {
+            cases.push_back({"--headless --level " + theme.name + " --seconds 1", "the " + theme.name + " theme is not built yet"});
+            break;
+        }
+    for (const Case& c : cases) {
         auto run = RunKorvane(c.args);
         EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.out;
         EXPECT_NE(run.out.find(c.message), std::string::npos) << c.args << "\n" << run.out;

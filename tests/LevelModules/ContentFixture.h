@@ -56,6 +56,16 @@ private:
     std::vector<Vector3d> points_, normals_, tangents_, bitangents_;
 };
 
+// The straight track, banked: its normal turned about the travel by `bank` radians.
+class BankedSpline : public StraightSpline {
+public:
+    explicit BankedSpline(double bank) : normal_(std::sin(bank), std::cos(bank), 0) {}
+    Vector3d GetNormal(double, double) const override { return normal_; }
+
+private:
+    Vector3d normal_;
+};
+
 inline constexpr int kContentLayer = 8;
 inline constexpr const char* kCrystal = "Test_Crystal";
 inline constexpr const char* kPillar = "Test_Pillar";

@@ -23,16 +23,6 @@ using MathUtils::Vector3d;
 
 namespace {
 
-// The straight track, banked: its normal turned about the travel by `bank` radians.
-class BankedSpline : public StraightSpline {
-public:
-    explicit BankedSpline(double bank) : normal_(std::sin(bank), std::cos(bank), 0) {}
-    Vector3d GetNormal(double, double) const override { return normal_; }
-
-private:
-    Vector3d normal_;
-};
-
 constexpr float kLength = 100;
 constexpr int kCount = 1001; // a 0.1 s grid
 

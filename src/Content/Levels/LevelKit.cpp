@@ -46,7 +46,7 @@ void BuildScene(const BuiltLevelTheme& theme, const LevelKitDetail::SceneRecipe&
     camera.gameObject().AddComponent<Engine::CameraBrain>();
     const std::vector<LevelStrip> strips = recipe.strips();
     Engine::GameObject::Create("SceneEntryPoint").AddComponent<Logic::SceneEntryPoint>();
-    Engine::Component& builder = AddTrackBuilder(Engine::GameObject::Create("SplineBuilder"), theme.track.builder);
+    Engine::Component& builder = AddTrackBuilder(Engine::GameObject::Create("SplineBuilder"), theme.track);
     // The coordinate system re-centres on the camera.
     auto& observer = Engine::GameObject::Create("CoordsObserver");
     auto& observerTr = observer.AddComponent<CoordinatesAnchor::CoordsTr>();

@@ -49,7 +49,7 @@ void RegisterStripTemplates(const std::string& theme, const std::vector<StripPro
                 segment.coordsGoComponent = &root.AddComponent<CoordinatesAnchor::CoordsTr>();
                 if (glow)
                     segment.spectrumColorReaction =
-                        &TemplateParts::Glow(root, glow->calm, glow->loud, glow->lerpSpeed, "_EdgeColor");
+                        &TemplateParts::Glow(root, glow->calm, glow->loud, glow->lerpSpeed, glow->colorName);
             });
         }
     }

@@ -19,10 +19,11 @@ namespace Korvane::Content {
 // One strip of a theme's track: the profile its mesh creator sweeps along the track and the material
 // of its segments.
 struct StripProfile {
-    // The edge colour follows the music: calm in silence, loud on a drop.
+    // The edge colour (or the one named) follows the music: calm in silence, loud on a drop.
     struct EdgeGlow {
         glm::vec3 calm, loud;
         float lerpSpeed;
+        const char* colorName = "_EdgeColor"; // or the colour of a strip drawn without edges
     };
     using MaterialFor = std::function<std::shared_ptr<Engine::Material>(bool plain)>; // plain: low qualities
 

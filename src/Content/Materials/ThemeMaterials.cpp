@@ -14,6 +14,10 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Cached(const std::string& name, cons
     return it->second;
 }
 
+ThemeMaterials::MaterialPtr ThemeMaterials::Make(const char* shader, const std::string& name) {
+    return std::make_shared<Engine::Material>(Engine::Shader::Find(shader), name);
+}
+
 ThemeMaterials::MaterialPtr ThemeMaterials::Track(const std::string& name, const TrackColors& colors, bool plain) {
     return Cached(plain ? name + "_Plain" : name, [&] {
         auto m = std::make_shared<Engine::Material>(Engine::Shader::Find("track"), name);

@@ -19,6 +19,9 @@ struct ThemeMaterials {
     // The material made under `name`, or the one made before under it.
     static MaterialPtr Cached(const std::string& name, const std::function<MaterialPtr()>& make);
 
+    // A new material of the named shader, for the themes' own shaders.
+    static MaterialPtr Make(const char* shader, const std::string& name);
+
     struct TrackColors {
         glm::vec4 base, edge, grid;
         float edgeWidth;       // in u, at each side
