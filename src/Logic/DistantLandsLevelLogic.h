@@ -10,7 +10,7 @@ public:
     // The ground strip lies along the world's z axis at height 0: the track barely drifts sideways
     // and climbs gently, so it stays over the dunes.
     static constexpr LevelTrackValues kTrack{
-        .smoothingPasses = 200, .contentCallsPerFrame = 2, .stepScale = {.x = 0.1, .y = 0.4, .z = 1}};
+        .smoothingPasses = 200, .contentCallsPerFrame = 2, .stepScale = {.x = 0.1, .y = 0.25, .z = 1}};
 
     // Scene values: segment creators in set-up order.
     Engine::Ref<LevelModules::TrackSegmentCreator> segLeft, segCenter, segRight, segL0, segL1;

@@ -92,7 +92,7 @@ TEST(DistantLandsSceneryMeshes, DunePiecesJoinEndToEndAndLieUnderTheRoad) {
     }
     EXPECT_FLOAT_EQ(lowZ, 0.0f);
     EXPECT_FLOAT_EQ(highZ, length); // the depth the content creator steps by
-    EXPECT_LT(top, -6.0f) << "below the road";
+    EXPECT_LT(top, -5.0f) << "below the road";
     ASSERT_TRUE(dunes.colors && dunes.colors->size() == dunes.vertices->size());
 }
 

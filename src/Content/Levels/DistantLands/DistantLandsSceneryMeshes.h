@@ -13,7 +13,7 @@ struct DistantLandsSceneryMeshes {
     static constexpr float kGateHeight = 39.0f;   // top of the lintel above the road
     static constexpr float kGroundLength = 480.0f;
     static constexpr float kGroundHalfWidth = 2400.0f;
-    static constexpr float kGroundLevel = -25.0f; // the troughs; crests rise about 16 above
+    static constexpr float kGroundLevel = -23.0f; // the troughs; crests rise about 16 above
 
     struct Gate {
         MeshUtils::MeshData_f stone;  // drums and beams of worn sandstone, flat-shaded

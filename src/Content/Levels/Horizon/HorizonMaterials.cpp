@@ -21,7 +21,7 @@ MaterialPtr HorizonMaterials::Road(bool plain) {
 MaterialPtr HorizonMaterials::Sea(bool plain) {
     return ThemeMaterials::Track("Horizon_Sea",
                                 {.base = {0.05f, 0.015f, 0.09f, 1},
-                                 .grid = {0.55f, 0.16f, 0.32f, 1}, // wave crests across the travel
+                                 .grid = {1.1f, 0.3f, 0.55f, 1}, // wave crests across the travel
                                  .gridLinesV = 70,
                                  .glossiness = 0.9f},
                                 plain);
