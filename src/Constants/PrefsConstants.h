@@ -33,6 +33,8 @@ struct PrefsConstants {
     static constexpr const char* prefs_control_accel = "ControlTilt";
     static constexpr const char* prefs_control_taps = "ControlTaps";
 
+    // The chosen language of the interface ("English" or "Russian").
+    static constexpr const char* prefs_language_current = "Language";
     static constexpr const char* prefs_lang_english = "English";
     static constexpr const char* prefs_lang_russian = "Russian";
 };

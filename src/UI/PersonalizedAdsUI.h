@@ -1,6 +1,6 @@
 #pragma once
-#include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "UI/SettingsElemUI.h"
 
 namespace Engine {
 class Toggle;
@@ -9,13 +9,13 @@ class Toggle;
 namespace Korvane::UI {
 
 // The settings' switch for personalised adverts (the answer the menu's consent dialog stored).
-class PersonalizedAdsUI : public Engine::Component {
+class PersonalizedAdsUI : public SettingsElemUI {
 public:
     // Editor value.
     Engine::Ref<Engine::Toggle> toggle;
 
     // Sets the switch from the stored answer and reports its state as a change would.
-    void Refresh();
+    void Refresh() override;
     void OnValueChanged(bool state);
 
     void Start() override;

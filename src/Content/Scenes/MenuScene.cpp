@@ -1,6 +1,7 @@
 #include "Content/Interface/InterfaceKit.h"
 #include "Content/Menu/MenuInterface.h"
 #include "Content/Menu/MenuServices.h"
+#include "Content/Menu/MenuSettings.h"
 #include "Content/Menu/Showroom.h"
 #include "Content/Registration.h"
 #include "Content/Themes.h"
@@ -55,6 +56,7 @@ void RegisterMenuScene() {
         BuildMenuInterface(canvas, module, showroom);
         BuildNotice(canvas);
         BuildMenuServices(canvas);
+        BuildMenuSettings(canvas, module, showroom);
     });
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/World.h"
 #include "Engine/Input/SdlInput.h"
+#include "Engine/Render/QualitySettings.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/ScreenCapture.h"
@@ -108,7 +109,9 @@ bool Application::StopConditionMet(long frames, double time) const {
 int Application::Run() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
-    FramePacer pacer(window_ ? window_->RefreshRate() : 60.0);
+    const double refresh = window_ ? window_->RefreshRate() : 60.0;
+    FramePacer pacer(refresh);
+    int vSyncCount = 0;
     stopSignal = 0;
     CatchStopSignals();
     while (!quit_ && !StopConditionMet(framesRun_, timeRun_)) {
@@ -130,7 +133,15 @@ int Application::Run() {
         onAfterFrame.Invoke();
         ++framesRun_;
         timeRun_ += dt;
-        if (!options_.headless) pacer.Wait();
+        if (!options_.headless) {
+            // Every second refresh: half the display's rate, also where the swap interval is ignored.
+            if (QualitySettings::vSyncCount() != vSyncCount) {
+                vSyncCount = QualitySettings::vSyncCount();
+                pacer.SetRate(refresh / vSyncCount);
+                if (window_) window_->SetSwapInterval(vSyncCount);
+            }
+            pacer.Wait();
+        }
     }
     if (!options_.screenshotPath.empty() && !captured_) {
         Log::Error("No frame was captured to " + options_.screenshotPath);

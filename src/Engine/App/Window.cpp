@@ -70,7 +70,8 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     PinGraphicsLibraries();
-    SDL_GL_SetSwapInterval(options.vsync && !Offscreen() ? 1 : 0);
+    w->vsync_ = options.vsync && !Offscreen();
+    SDL_GL_SetSwapInterval(w->vsync_ ? 1 : 0);
     GraphicsDevice::OnContextCreated(GraphicsApi::OpenGL33);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + (Offscreen() ? " (offscreen)" : ""));
@@ -119,5 +120,10 @@ void Window::EndGui() {
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
+
+void Window::SetSwapInterval(int count) {
+    if (!vsync_) return;
+    if (SDL_GL_SetSwapInterval(count) != 0) SDL_GL_SetSwapInterval(1);
+}
 
 } // namespace Engine

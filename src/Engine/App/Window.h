@@ -34,9 +34,13 @@ public:
     static bool Offscreen();
     // Frames a second of the display the window is on (60 when the display does not say).
     double RefreshRate() const;
+    // Waits for `count` display refreshes per shown frame where vertical sync is on (1 where the
+    // driver knows no other).
+    void SetSwapInterval(int count);
 
 private:
     Window() = default;
+    bool vsync_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
 };

@@ -116,9 +116,12 @@ void RenderPipeline::RenderCamera(Camera& camera) {
             if (auto* e = dynamic_cast<ImageEffect*>(c.get())) effects.push_back(e);
 
     RenderTexture* target = camera.targetTexture.get();
-    const int w = camera.pixelWidth(), h = camera.pixelHeight();
-    // A target without a depth buffer is drawn through a temporary one that has it.
-    const bool offscreen = camera.allowHDR || !effects.empty() || (target && !target->hasDepth());
+    const float scale = target ? 1.0f : std::clamp(renderScale, 0.2f, 1.0f);
+    const int w = std::max(1, static_cast<int>(static_cast<float>(camera.pixelWidth()) * scale));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(camera.pixelHeight()) * scale));
+    // A target without a depth buffer is drawn through a temporary one that has it; a scaled scene
+    // through one of its own size.
+    const bool offscreen = camera.allowHDR || !effects.empty() || (target && !target->hasDepth()) || scale < 1.0f;
     const TextureFormat format = camera.allowHDR ? TextureFormat::RGBA16F : TextureFormat::RGBA8;
     std::shared_ptr<RenderTexture> scene = offscreen ? RenderTexture::GetTemporary(w, h, format, true) : nullptr;
     RenderTexture::SetActive(offscreen ? scene.get() : target);

@@ -13,6 +13,9 @@ public:
     static void RenderCamera(Camera& camera);
     // Brightness before tone mapping.
     static inline float exposure = 1.0f;
+    // Share of the screen's resolution the cameras that draw to the screen render at (0.2 .. 1);
+    // the image is scaled up to the screen, the interface drawn over it stays sharp.
+    static inline float renderScale = 1.0f;
 };
 
 } // namespace Engine

@@ -19,6 +19,12 @@ void Dropdown::SetValue(int index) {
     if (value_ != old) onValueChanged.Invoke(value_);
 }
 
+bool Dropdown::Step(int sign) {
+    Hide();
+    SetValue(value_ + sign);
+    return true;
+}
+
 void Dropdown::OnPointerClick(PointerEventData& data) {
     if (!IsInteractable()) return;
     if (expanded_ && listRect_.Contains(data.position)) {
@@ -43,6 +49,7 @@ void Dropdown::DrawLabel(const DrawContext& ctx, const UIRect& row, const std::s
 
 void Dropdown::OnDraw(const DrawContext& ctx) {
     DrawPanel(ctx, ctx.rect, Tinted(color), style);
+    DrawFocus(ctx, ctx.rect);
     if (!options.empty()) DrawLabel(ctx, ctx.rect, options[static_cast<std::size_t>(value_)]);
     // The arrow: a small triangle at the right, pointing down while closed.
     const float s = ctx.rect.height() * 0.18f;

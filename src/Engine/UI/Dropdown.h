@@ -26,6 +26,8 @@ public:
     void Show() { expanded_ = !options.empty(); }
     void Hide() { expanded_ = false; }
 
+    // The option before or after, stopping at the ends.
+    bool Step(int sign) override;
     void OnPointerClick(PointerEventData& data) override;
     void OnSelect() override {}
     void OnDeselect() override { Hide(); }

@@ -6,7 +6,6 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputField.h"
-#include "Engine/UI/Slider.h"
 #include "Engine/UI/Toggle.h"
 
 #include <algorithm>
@@ -120,14 +119,9 @@ NavigationGroup::Direction NavigationGroup::HeldDirection() {
 
 void NavigationGroup::Step(Direction direction) {
     Selectable* focused = Focused();
-    auto* slider = dynamic_cast<Slider*>(focused);
     const bool horizontal = direction == Direction::Left || direction == Direction::Right;
     const int sign = direction == Direction::Left || direction == Direction::Up ? -1 : 1;
-    if (horizontal && slider) {
-        const float step = slider->wholeNumbers ? 1.0f : (slider->maxValue - slider->minValue) * 0.1f;
-        slider->SetValue(slider->value() + step * static_cast<float>(sign));
-        return;
-    }
+    if (horizontal && focused && focused->IsInteractable() && focused->Step(sign)) return;
     if (horizontal) {
         Event<>& handler = direction == Direction::Left ? onLeft : onRight;
         if (handler.HandlerCount() > 0) {

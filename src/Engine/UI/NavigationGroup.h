@@ -11,7 +11,7 @@ class Selectable;
 
 // Keyboard and game-pad focus for one screen of controls. Up/Down (W/S, d-pad, left stick) move
 // the focus through `items` in order; Left/Right raise onLeft/onRight when the screen takes them,
-// else they move the focus too; on a focused slider they step its value. Enter (pad A) presses the
+// else they move the focus too; on a focused control that takes steps (slider, drop-down, switch, stepper) they step its value. Enter (pad A) presses the
 // focused control, Escape (pad B) raises onBack. The focus is the event system's selected object,
 // so it shows on the control and a pointer press on an item moves it there. Only the most recently
 // enabled group reads the keys; a held direction repeats. Enabling a group focuses its first item

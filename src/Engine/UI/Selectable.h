@@ -22,6 +22,9 @@ public:
     bool IsFocused() const;
     // `base` tinted by the current state.
     glm::vec4 Tinted(glm::vec4 base) const;
+    // Left (-1) or Right (+1) from the keys or the pad while focused; false when the control takes
+    // no steps, so the keys move the focus instead.
+    virtual bool Step(int /*sign*/) { return false; }
 
 protected:
     // The focus ring around `rect` while focused; a no-op otherwise.

@@ -36,6 +36,12 @@ void Slider::SetFromPointer(const PointerEventData& data) {
     SetNormalizedValue((data.position.x - screenRect().position.x) / screenRect().width());
 }
 
+bool Slider::Step(int sign) {
+    const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
+    SetValue(value_ + step * static_cast<float>(sign));
+    return true;
+}
+
 void Slider::OnPointerDown(PointerEventData& data) { SetFromPointer(data); }
 
 void Slider::OnDrag(PointerEventData& data) { SetFromPointer(data); }

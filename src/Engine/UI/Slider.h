@@ -25,6 +25,8 @@ public:
     float normalizedValue() const;
     void SetNormalizedValue(float t);
 
+    // A whole number, or a tenth of the range.
+    bool Step(int sign) override;
     void OnPointerDown(PointerEventData& data) override;
     void OnDrag(PointerEventData& data) override;
 

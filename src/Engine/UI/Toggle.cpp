@@ -10,6 +10,11 @@ void Toggle::SetIsOn(bool on) {
     onValueChanged.Invoke(on);
 }
 
+bool Toggle::Step(int sign) {
+    if (IsInteractable()) SetIsOn(sign > 0);
+    return true;
+}
+
 void Toggle::OnPointerClick(PointerEventData&) {
     if (IsInteractable()) SetIsOn(!isOn_);
 }

@@ -15,6 +15,8 @@ public:
     bool isOn() const { return isOn_; }
     void SetIsOn(bool on);
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
+    // Left switches off, Right on.
+    bool Step(int sign) override;
     void OnPointerClick(PointerEventData& data) override;
 
 protected:

@@ -1,0 +1,187 @@
+#include "Content/Menu/MenuSettings.h"
+
+#include "Content/Interface/InterfaceKit.h"
+#include "Content/Menu/Showroom.h"
+#include "Effects/GaussianBlur.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Shader.h"
+#include "Engine/Services/Advertising.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Dropdown.h"
+#include "Engine/UI/Image.h"
+#include "Engine/UI/NavigationGroup.h"
+#include "Engine/UI/Stepper.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "UI/CloudSaveUI.h"
+#include "UI/MenuScreen.h"
+#include "UI/PersonalizedAdsUI.h"
+#include "UI/SettingsListElements.h"
+#include "UI/SettingsStepElements.h"
+#include "UI/SettingsSwitchElements.h"
+#include "UI/SettingsUI.h"
+#include "UI/StartMenuUIModule.h"
+#include "UIUtils/CanvasGroupASetter.h"
+
+#include <vector>
+
+namespace Korvane::Content {
+namespace {
+
+using Engine::GameObject;
+using Engine::TextAnchor;
+using K = InterfaceKit;
+
+constexpr glm::vec2 kPanelSize{1640, 940};
+constexpr float kRowTop = 150.0f;
+constexpr float kRowPitch = 66.0f;
+constexpr glm::vec2 kControlSize{400, 54};
+constexpr glm::vec4 kControlFill{0.05f, 0.08f, 0.2f, 0.92f};
+
+// One column of captioned rows; each row's control joins the panel's keys in order.
+struct Column {
+    GameObject& panel;
+    Engine::NavigationGroup& nav;
+    UI::SettingsUI& settings;
+    float x;
+    int row = 0;
+
+    GameObject& Row(const std::string& caption) {
+        auto& go = K::Node(panel, caption, {0.0f, 0.0f}, {x, kRowTop + kRowPitch * static_cast<float>(row++)}, {760, 60});
+        K::Label(K::Node(go, "Caption", {0.0f, 0.5f}, {170, 0}, {340, 56}), caption, 28, TextAnchor::MiddleLeft);
+        return go;
+    }
+    template <class Control>
+    Control& Add(GameObject& row, Control& control) {
+        control.color = kControlFill;
+        control.style = {K::kBorder, 1.2f, 12.0f};
+        nav.items.emplace_back(&control);
+        (void)row;
+        return control;
+    }
+    template <class Element>
+    Element& List(const std::string& caption, std::vector<std::string> options) {
+        GameObject& row = Row(caption);
+        auto& go = K::Node(row, "List", {1.0f, 0.5f}, {-200, 0}, kControlSize);
+        auto& dropdown = Add(row, go.AddComponent<Engine::Dropdown>());
+        dropdown.options = std::move(options);
+        dropdown.fontSize = 26;
+        auto& element = go.AddComponent<Element>();
+        element.dropdown = &dropdown;
+        element.settingsUI = &settings;
+        return element;
+    }
+    template <class Element>
+    Element& Switch(const std::string& caption) {
+        GameObject& row = Row(caption);
+        auto& go = K::Node(row, "Switch", {1.0f, 0.5f}, {-372, 0}, {54, 54});
+        auto& toggle = Add(row, go.AddComponent<Engine::Toggle>());
+        auto& element = go.AddComponent<Element>();
+        element.toggle = &toggle;
+        element.settingsUI = &settings;
+        return element;
+    }
+    template <class Element>
+    Element& Steps(const std::string& caption, float step) {
+        GameObject& row = Row(caption);
+        auto& go = K::Node(row, "Steps", {1.0f, 0.5f}, {-200, 0}, kControlSize);
+        auto& stepper = Add(row, go.AddComponent<Engine::Stepper>());
+        stepper.fontSize = 26;
+        auto& element = go.AddComponent<Element>();
+        element.stepper = &stepper;
+        element.step = step;
+        element.settingsUI = &settings;
+        return element;
+    }
+};
+
+void BuildCloudSave(Column& column) {
+    GameObject& row = column.Row("Saved games");
+    auto& ui = row.AddComponent<UI::CloudSaveUI>();
+    auto& buttons = K::Node(row, "Buttons", {1.0f, 0.5f}, {-200, 0}, kControlSize);
+    auto& upload = K::GlassButton(buttons, "Upload", "Upload", {0.0f, 0.5f}, {97, 0}, {194, 54});
+    auto& download = K::GlassButton(buttons, "Download", "Download", {1.0f, 0.5f}, {-97, 0}, {194, 54});
+    column.nav.items.emplace_back(&upload);
+    column.nav.items.emplace_back(&download);
+    ui.buttons = &buttons;
+    auto& message = K::Node(column.panel, "SavedGamesMessage", {0.0f, 0.0f},
+                            {column.x + 180, kRowTop + kRowPitch * static_cast<float>(column.row++)}, {760, 50});
+    ui.messageLabel = &K::Label(message, "", 24, TextAnchor::MiddleRight, K::kDim);
+    auto& spinner = K::Node(row, "Spinner", {0.0f, 0.5f}, {330, 0}, {30, 30});
+    K::Flat(spinner, K::kCyan).style.cornerRadius = 15;
+    spinner.AddComponent<Engine::CanvasGroup>().alpha = 0;
+    auto& fader = spinner.AddComponent<UIUtils::CanvasGroupASetter>();
+    ui.loaderSpinner = &fader;
+    Engine::Ref<UI::CloudSaveUI> target = &ui;
+    upload.onClick.Subscribe([target] { if (target) target->SaveToCloud(); });
+    download.onClick.Subscribe([target] { if (target) target->LoadFromCloud(); });
+}
+
+GaussianBlur& MenuBlur(const Showroom& showroom) {
+    auto& blur = showroom.camera->gameObject().AddComponent<GaussianBlur>();
+    blur.shader = Engine::Shader::Find("gaussian_blur");
+    blur.opShader = Engine::Shader::Find("gaussian_blur_composite");
+    blur._downSampleMode = DownSampleMode::Quarter;
+    blur.SetEnabled(false);
+    return blur;
+}
+
+UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
+    auto& settings = root.AddComponent<UI::SettingsUI>();
+    auto& panel = K::Node(root, "SettingsPanel", {0.5f, 0.5f}, {0, 30}, kPanelSize);
+    K::Glass(panel, 24);
+    auto& group = panel.AddComponent<Engine::CanvasGroup>();
+    group.alpha = 0;
+    auto& nav = panel.AddComponent<Engine::NavigationGroup>();
+    settings.group = &group;
+    settings.navigation = &nav;
+    if (showroom.camera) settings.backgroundBlur = &MenuBlur(showroom);
+    Engine::Ref<UI::SettingsUI> target = &settings;
+    nav.onBack.Subscribe([target] { if (target) target->HideMenu(); });
+
+    K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 60}, {1500, 70}), "Settings", 48, TextAnchor::MiddleCenter, K::kWhite, true);
+    K::Label(K::Node(panel, "Hint", {0.5f, 0.0f}, {0, 108}, {1500, 36}),
+             "Up and Down choose, Left and Right change, Escape closes", 24, TextAnchor::MiddleCenter, K::kDim);
+
+    Column left{panel, nav, settings, 40};
+    left.List<UI::QualityUI>("Graphics quality", {"High", "Medium", "Low", "Minimal"});
+    left.List<UI::BloomUI>("Bloom", {"High", "Low"});
+    left.List<UI::VsyncUI>("Frame rate", {"Every refresh", "Every second refresh"});
+    left.Steps<UI::ResolutionScalingUI>("Resolution scale", 0.1f);
+    left.Switch<UI::BlurUI>("Blur");
+    left.Switch<UI::SnowUI>("Snow");
+    left.List<UI::CameraShakeUI>("Camera shake", {"Very high", "High", "Medium", "Low"});
+    left.Steps<UI::CameraDistanceUI>("Camera distance", 0.25f);
+
+    Column right{panel, nav, settings, 840};
+    right.List<UI::ControlUI>("Steering", {"Tilt (stick or mouse)", "Taps (keys)"});
+    right.Switch<UI::VibrationUI>("Vibration");
+    right.Switch<UI::SoundEffectsUI>("Sound effects");
+    right.List<UI::LanguageUI>("Language", {"English", "Russian"});
+    // Only where adverts can be shown at all.
+    if (Engine::Advertising::Provider()) right.Switch<UI::PersonalizedAdsUI>("Personalised adverts");
+    BuildCloudSave(right);
+
+    auto& close = K::GlassButton(panel, "Close", "Close", {0.5f, 1.0f}, {0, -60}, {300, 76});
+    close.onClick.Subscribe([target] { if (target) target->HideMenu(); });
+    nav.items.emplace_back(&close);
+    return settings;
+}
+
+} // namespace
+
+void BuildMenuSettings(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& showroom) {
+    auto& root = K::Fill(canvas, "Settings");
+    UI::SettingsUI& settings = BuildPanel(root, showroom);
+    auto& open = K::GlassButton(root, "SettingsButton", "Settings", {1.0f, 0.0f}, {-200, 435}, {320, 70});
+    Engine::Ref<UI::SettingsUI> target = &settings;
+    open.onClick.Subscribe([target] { if (target) target->ToggleMenu(); });
+    // Reached by the keys from the two screens the panel belongs to.
+    for (UI::MenuScreen* screen : {module.characterScreen.get(), module.levelsScreen.get()})
+        if (screen && screen->navigation) screen->navigation->items.emplace_back(&open);
+    module.settingsUI = &root;
+}
+
+} // namespace Korvane::Content

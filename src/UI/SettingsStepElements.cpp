@@ -1,0 +1,91 @@
+#include "UI/SettingsStepElements.h"
+
+#include "Constants/DataConstants.h"
+#include "Engine/Render/RenderPipeline.h"
+#include "Engine/Storage/PlayerPrefs.h"
+#include "Engine/UI/Stepper.h"
+#include "Managers/MainManager.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+
+namespace Korvane::UI {
+using Constants::DataConstants;
+using Engine::PlayerPrefs;
+
+namespace {
+constexpr float kScaleMin = 0.2f;
+constexpr float kScaleMax = 1.0f;
+
+// A stored number that is not one (NaN, infinite) reads as the default.
+float Finite(float value, float fallback) { return std::isfinite(value) ? value : fallback; }
+} // namespace
+
+void SettingsStepElemUI::Start() {
+    if (Engine::Stepper* s = stepper.get())
+        subscription_ = s->onStep.Subscribe([this](int sign) { ChangeValue(step * static_cast<float>(sign)); });
+    Refresh();
+}
+
+void SettingsStepElemUI::OnDestroy() {
+    if (Engine::Stepper* s = stepper.get()) s->onStep.Unsubscribe(subscription_);
+}
+
+void SettingsStepElemUI::Show(float value, const std::string& label) {
+    current_ = value;
+    if (Engine::Stepper* s = stepper.get()) s->text = label;
+}
+
+void CameraDistanceUI::OnEnable() { Refresh(); }
+
+void CameraDistanceUI::Refresh() {
+    SetValue(Finite(PlayerPrefs::GetFloat(DataConstants::data_cameraDistance, 1.0f), 1.0f));
+}
+
+void CameraDistanceUI::SetValue(float f) {
+    f = std::clamp(Finite(f, DataConstants::data_cameraDistance_min), DataConstants::data_cameraDistance_min,
+                   DataConstants::data_cameraDistance_max);
+    PlayerPrefs::SetFloat(DataConstants::data_cameraDistance, f);
+    PlayerPrefs::Save();
+    Show(f, Label(f));
+}
+
+std::string CameraDistanceUI::Label(float f) {
+    const int previous = std::fegetround();
+    std::fesetround(FE_TONEAREST);
+    const double tenths = std::nearbyint(static_cast<double>(f) * 10.0);
+    std::fesetround(previous);
+    const long whole = static_cast<long>(tenths) / 10, tenth = static_cast<long>(tenths) % 10;
+    const std::lconv* conv = std::localeconv();
+    const char* separator = conv && conv->decimal_point && *conv->decimal_point ? conv->decimal_point : ".";
+    return std::to_string(whole) + separator + std::to_string(tenth);
+}
+
+float ResolutionScalingUI::DefaultScale(float screenDpi) {
+    if (!(screenDpi > 0.0f)) return kScaleMax;
+    return std::clamp(250.0f / screenDpi, kScaleMin, kScaleMax);
+}
+
+void ResolutionScalingUI::Refresh() {
+    const float fallback = DefaultScale(Managers::MainManager::ScreenDPI);
+    SetValue(Finite(PlayerPrefs::GetFloat(DataConstants::data_resolutionScaling, fallback), fallback));
+}
+
+void ResolutionScalingUI::SetValue(float f) {
+    f = std::clamp(Finite(f, kScaleMax), kScaleMin, kScaleMax);
+    // On the desktop the window keeps its size: the 3D scene is drawn smaller and scaled up.
+    Engine::RenderPipeline::renderScale = f;
+    PlayerPrefs::SetFloat(DataConstants::data_resolutionScaling, f);
+    PlayerPrefs::Save();
+    Show(f, Label(f));
+}
+
+std::string ResolutionScalingUI::Label(float f) {
+    // 0.2f is a hair above 0.2: without the tolerance it would read 21%.
+    return std::to_string(static_cast<int>(std::ceil(static_cast<double>(f) * 100.0 - 1e-3))) + "%";
+}
+
+} // namespace Korvane::UI

@@ -1,0 +1,52 @@
+#pragma once
+#include "UI/SettingsElemUI.h"
+
+#include <string>
+
+namespace Engine {
+class Stepper;
+}
+
+namespace Korvane::UI {
+
+// A number stepped between bounds; the stepper shows it and its Left/Right move it by `step`.
+class SettingsStepElemUI : public SettingsElemUI {
+public:
+    Engine::Ref<Engine::Stepper> stepper; // editor value
+    float step = 0.1f;                    // editor value
+
+    void ChangeValue(float delta) { SetValue(current_ + delta); }
+    virtual void SetValue(float f) = 0;
+    float Value() const { return current_; }
+
+    void Start() override;
+    void OnDestroy() override;
+
+protected:
+    void Show(float value, const std::string& label);
+
+private:
+    float current_ = 0.0f;
+    int subscription_ = 0;
+};
+
+// How far behind the car the racing camera sits, 1 to 3, shown to one decimal.
+class CameraDistanceUI : public SettingsStepElemUI {
+public:
+    void Refresh() override;
+    void SetValue(float f) override;
+    void OnEnable() override;
+    // One decimal, midpoint to even, with the locale's decimal separator.
+    static std::string Label(float f);
+};
+
+// The 3D scene's share of the window's resolution, 0.2 to 1, shown as a percentage.
+class ResolutionScalingUI : public SettingsStepElemUI {
+public:
+    void Refresh() override;
+    void SetValue(float f) override;
+    static float DefaultScale(float screenDpi);
+    static std::string Label(float f);
+};
+
+} // namespace Korvane::UI
