@@ -57,8 +57,14 @@ void RequireCovers(std::span<float> a, std::span<const float> b) {
 void ArrayUtils::GaussSmooth(std::span<float> arr, int iterations) {
     if (iterations <= 0 || arr.empty()) return;
     std::vector<float> other(arr.size());
+    GaussSmooth(arr, iterations, other);
+}
+
+void ArrayUtils::GaussSmooth(std::span<float> arr, int iterations, std::span<float> scratch) {
+    if (iterations <= 0 || arr.empty()) return;
+    if (scratch.size() < arr.size()) throw std::invalid_argument("ArrayUtils::GaussSmooth: scratch is shorter than the array");
     std::span<float> src = arr;
-    std::span<float> dst = other;
+    std::span<float> dst = scratch.first(arr.size());
     for (int pass = 0; pass < iterations; ++pass) {
         SmoothPass(src, dst);
         std::swap(src, dst);

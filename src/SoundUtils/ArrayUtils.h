@@ -10,6 +10,8 @@ class ArrayUtils {
 public:
     // `iterations` passes of a five-tap Gaussian blur; zero or fewer leave `arr` unchanged.
     static void GaussSmooth(std::span<float> arr, int iterations);
+    // The same with a caller's scratch array of at least arr's length: nothing is allocated.
+    static void GaussSmooth(std::span<float> arr, int iterations, std::span<float> scratch);
     // a[i] = a[i] * f0 + b[i] * f1 for every index of `a`; `b` must be at least as long.
     static void Sum(std::span<float> a, std::span<const float> b, float f0, float f1);
     // a[i] = a[i] + b[i] for every index of `a`; `b` must be at least as long.

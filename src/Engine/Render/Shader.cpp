@@ -74,7 +74,9 @@ void UploadValue(const Shader::Uniform& u, const ShaderParam* p) {
     case GL_FLOAT_VEC2: glUniform2fv(u.location, 1, v); break;
     case GL_FLOAT_VEC3: glUniform3fv(u.location, 1, v); break;
     case GL_FLOAT_VEC4:
-        if (p && p->type == ParamType::VectorArray) {
+        // A float array fills a vec4 array four values per entry: 512 floats fit in 128 vectors,
+        // within every GL ES uniform budget.
+        if (p && (p->type == ParamType::VectorArray || p->type == ParamType::FloatArray)) {
             const int n = std::min<int>(u.size, static_cast<int>(p->floats.size() / 4));
             if (n > 0) glUniform4fv(u.location, n, p->floats.data());
         } else {

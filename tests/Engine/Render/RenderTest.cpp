@@ -110,6 +110,37 @@ void main() { fragColor = vec4(_Spectrum_512[300], _Spectrum_512[0], 0.0, 1.0); 
     EXPECT_EQ(PixelAt(px, 4, 1, 1).g, 0);
 }
 
+TEST_F(RenderTest, AFloatArrayFillsAVectorArrayFourValuesPerEntry) {
+    // The packed form fits the GL ES uniform budget: value 301 is the second lane of entry 75.
+    auto shader = std::make_shared<Engine::Shader>("spectrum_probe_packed", R"(
+#pragma ztest off
+#pragma cull off
+#ifdef VERTEX
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+uniform vec4 _Spectrum_512[128];
+layout(location = 0) out vec4 fragColor;
+void main() { fragColor = vec4(_Spectrum_512[75].y, _Spectrum_512[75].x, _Spectrum_512[127].w, 1.0); }
+#endif
+)");
+    Engine::Material m(shader);
+    std::vector<float> spectrum(512, 0.0f);
+    spectrum[301] = 0.5f;
+    spectrum[511] = 1.0f;
+    m.SetFloatArray("_Spectrum_512", spectrum);
+    Engine::RenderTexture target(4, 4);
+    Engine::Graphics::Blit(nullptr, &target, m);
+    const auto px = target.ReadPixels();
+    Engine::RenderTexture::SetActive(nullptr);
+    EXPECT_NEAR(PixelAt(px, 4, 1, 1).r, 128, 1);
+    EXPECT_EQ(PixelAt(px, 4, 1, 1).g, 0);
+    EXPECT_EQ(PixelAt(px, 4, 1, 1).b, 255);
+}
+
 // Every shader file in the assets, except the pieces others include: a new shader is checked the
 // day it is added.
 std::vector<std::string> ShippedShaders() {
