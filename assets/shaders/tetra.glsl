@@ -43,11 +43,14 @@ layout(location = 0) out vec4 fragColor;
 void main() {
     vec3 n = normalize(v_Normal);
     vec3 c = SunLight(_Color.rgb, n, v_WorldPos, 0.6, 1.0);
-    float top = smoothstep(0.75, 0.95, abs(n.y));
-    // v_Below runs from 0 at the top edge to 1 at the tip; the rim hugs the top edge.
-    float depth = v_Below * max(abs(v_Local.y - _BottomHei), 1.0);
+    float top = smoothstep(0.6, 0.9, abs(n.y));
+    // Below the top edge on the sides: v_Below runs from 0 at the top to 1 at the tip, some 60 units
+    // above the bottom to the bottom; the rim reaches _FadeHeight units down.
+    float depth = v_Below * (60.0 - _BottomHei);
     float rim = (1.0 - top) * exp(-depth / max(_FadeHeight, 0.01));
-    c += _TopColor.rgb * rim + _EdgeColor.rgb * top * 0.08;
+    // Higher tops shine brighter: the field reads as a landscape, not a carpet.
+    float lift = clamp((v_Local.y - _ObserverRelativePos.y) / 120.0 + 1.0, 0.15, 1.0);
+    c += _TopColor.rgb * (rim + top * 0.22 * lift) + _EdgeColor.rgb * top * 0.05;
     float d = length(v_Local.xz - _ObserverRelativePos.xz);
     float fade = 1.0 - smoothstep(_FadeRadius0, _FadeRadius1, d);
     c = mix(_FogColor.rgb, c, FogFactor(v_WorldPos) * fade);

@@ -19,6 +19,7 @@ void RegisterAll() {
     RegisterFireworksLevel();
     RegisterHorizonLevel();
     RegisterDistantLandsLevel();
+    RegisterLegacyLevel();
 }
 
 } // namespace Korvane::Content

@@ -13,6 +13,7 @@ void RegisterLegacy_2Level();
 void RegisterFireworksLevel();
 void RegisterHorizonLevel();
 void RegisterDistantLandsLevel();
+void RegisterLegacyLevel();
 void RegisterCarTemplates();
 void RegisterContentTemplates();
 void RegisterLevelInterfaceTemplates();

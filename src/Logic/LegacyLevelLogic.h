@@ -1,36 +1,38 @@
 #pragma once
 #include "Engine/Core/Ref.h"
 #include "LevelModules/TetraGrid.h"
-#include "LevelModules/TrackSegmentCreator.h"
 #include "LevelModules/Waveflow.h"
-#include "Logic/MusicalLevelLogic.h"
-
-#include <array>
+#include "Logic/ThemedLevelLogic.h"
 
 namespace Korvane::Logic {
 
-// The Legacy theme: a track from the envelope smoothed 400 times, five strips of segments on the
-// coarse frames (their mesh creators below them), the spike terrain that follows the car and the
-// spectrum arcs around the camera.
-class LegacyLevelLogic : public MusicalLevelLogic {
+// The Legacy theme: five strips of segments on the coarse frames of an offset track (the spike
+// terrain follows that builder's depth index), the terrain following the car and the spectrum arcs
+// around the camera.
+class LegacyLevelLogic : public ThemedLevelLogic {
 public:
-    static constexpr int kSmoothIterations = 400;
-    static constexpr int kContentCallsPerFrame = 2;
+    static constexpr LevelTrackValues kTrack{.smoothingPasses = 400,
+                                             .builder = SplineKind::Offset,
+                                             .arrays = SplineArrays::Coarse,
+                                             .contentCallsPerFrame = 2};
 
-    // Editor values.
+    // Scene values: segment creators in set-up order (their mesh creators below them), the terrain
+    // and the arcs.
     Engine::Ref<LevelModules::TrackSegmentCreator> trackSegmentCreatorLeft, trackSegmentCreatorCenter,
         trackSegmentCreatorRight, trackSegmentCreatorL0, trackSegmentCreatorL1;
     Engine::Ref<LevelModules::TetraGrid> tetraGrid;
     Engine::Ref<LevelModules::Waveflow> waveflow;
 
-    void Init() override;
-    void Update() override;
-    // Smooths and scales the envelope and builds the spline; false (back to the menu) when the
-    // track is too short to build.
-    bool GeneratePoints() { return BuildTrack(kSmoothIterations); }
+    const char* ThemeName() const override { return "Legacy"; }
+    const LevelTrackValues& TrackValues() const override { return kTrack; }
+    std::vector<StripSlot> StripSlots() override;
 
-private:
-    std::array<LevelModules::TrackSegmentCreator*, 5> Creators() const;
+protected:
+    // Left, centre, right, the terrain's observer, the content, L0, L1.
+    std::vector<FrameStep> FrameSteps() const override;
+    // The terrain and the arcs get the coordinates; the terrain reads the finished track.
+    void AfterPointsGenerated() override;
+    void ThemeFrameStep(float audioTime) override;
 };
 
 } // namespace Korvane::Logic

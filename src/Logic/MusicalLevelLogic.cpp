@@ -10,9 +10,7 @@
 #include "LevelModules/TrackContentDetector.h"
 #include "LevelModules/TrackTooShortError.h"
 #include "UI/SoundGroupUIFabric_0.h"
-#include "LevelModules/TrackTooShortError.h"
 #include "Logic/MenuNotice.h"
-#include "Logic/TrackEnvelope.h"
 #include "Logic/MusicalLevelState.h"
 #include "Managers/MainManager.h"
 #include "SoundUtils/ISpectrumObserver.h"
@@ -115,17 +113,6 @@ void MusicalLevelLogic::RefuseTrack(const std::string& why) {
     Engine::Log::Error(why);
     MenuNotice::Post(why);
     GoToMenu();
-}
-
-bool MusicalLevelLogic::BuildTrack(int smoothIterations) {
-    amplitudesSmooth = SmoothedTrackEnvelope(amplitudes, smoothIterations);
-    try {
-        SplineBuilder()->GeneratePoints(amplitudesSmooth);
-    } catch (const LevelModules::TrackTooShortError& e) {
-        RefuseTrack(e.what());
-        return false;
-    }
-    return true;
 }
 
 void MusicalLevelLogic::Update() {

@@ -82,9 +82,6 @@ public:
 protected:
     // Leaves for the menu with a message the menu shows, when the track cannot make a level.
     void RefuseTrack(const std::string& why);
-    // The envelope smoothed `smoothIterations` times and rescaled, handed to the spline builder;
-    // false (and back to the menu) when the track is too short to build.
-    bool BuildTrack(int smoothIterations);
 
     ActionTimelines::ActionQueue actionsQueue{9999, 9999};
     std::vector<float> beatmap;

@@ -22,7 +22,7 @@ const std::map<std::string, LevelTrackValues>& DesignedThemes() {
         {"DistantLands", {200, SplineKind::Free, SplineArrays::Fine, 2}},
         {"Fireworks", {400, SplineKind::Free, SplineArrays::Coarse, 2}},
         {"Horizon", {400, SplineKind::Free, SplineArrays::Fine, 2}},
-        {"Legacy", {400, SplineKind::Free, SplineArrays::Coarse, 2}},
+        {"Legacy", {400, SplineKind::Offset, SplineArrays::Coarse, 2}}, // the terrain follows the offset builder
         {"Legacy_2", {300, SplineKind::Free, SplineArrays::Fine, 4}},
         {"New_Kyoto", {500, SplineKind::Free, SplineArrays::Fine, 2}},
         {"Reborn", {300, SplineKind::Free, SplineArrays::Fine, 4}},

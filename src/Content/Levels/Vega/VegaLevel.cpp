@@ -1,6 +1,7 @@
 // The Vega theme's form for the level kit.
 #include "Content/Levels/LevelKit.h"
 #include "Content/Levels/Vega/VegaSceneryTemplates.h"
+#include "Content/Levels/Vega/VegaSpectrum.h"
 #include "Content/Levels/Vega/VegaTrack.h"
 #include "Content/Registration.h"
 #include "LevelModules/VegaContentCreator.h"
@@ -18,6 +19,7 @@ void RegisterVegaLevel() {
         .look = BuildVegaLook,
         .strips = BuildVegaTrack,
         .scenery = SetVegaScenery,
+        .extras = BuildVegaSpectrum,
         .preview = kVegaPreview,
     });
 }
