@@ -1,6 +1,8 @@
 // A whole race of every built theme without rendering: the per-frame time of everything but drawing
 // (level logic, car, detector, judge, content, interface logic) and the wall time of the race. Each
-// demo track is raced on each theme by the autoplay, as `korvane --no-render --autoplay` does.
+// demo track is raced on each theme by the autoplay, as `korvane --no-render --autoplay` does. The
+// worst frame, and when it came, shows whether any frame waited for work (Legacy's terrain sectors
+// are built on worker threads; a frame only uploads one).
 #include "Content/Content.h"
 #include "Content/Levels/LevelKit.h"
 #include "Content/Themes.h"
@@ -32,6 +34,7 @@ constexpr double kFrame = 1.0 / 60.0;
 struct RaceTimes {
     double setupMs = 0, raceMs = 0, gameSeconds = 0;
     std::vector<double> frameUs;
+    double worstFrameAtSec = 0; // game time into the race of the slowest frame
     std::size_t crystals = 0;
 };
 
@@ -62,6 +65,8 @@ RaceTimes Race(const std::string& levelStateTemplate, const std::string& track) 
         auto f0 = Clock::now();
         world.Frame(kFrame);
         times.frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
+        if (times.frameUs.back() >= *std::max_element(times.frameUs.begin(), times.frameUs.end()))
+            times.worstFrameAtSec = Engine::Time::time() - raceStart;
     }
     times.raceMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     times.gameSeconds = Engine::Time::time() - raceStart;
@@ -92,6 +97,7 @@ void BM_LevelRace(benchmark::State& state, std::string levelStateTemplate, std::
     state.counters["frame_p50_us"] = f.empty() ? 0 : f[f.size() / 2];
     state.counters["frame_p99_us"] = f.empty() ? 0 : f[f.size() * 99 / 100];
     state.counters["frame_worst_us"] = f.empty() ? 0 : f.back();
+    state.counters["frame_worst_at_s"] = t.worstFrameAtSec;
 }
 
 } // namespace

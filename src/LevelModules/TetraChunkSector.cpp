@@ -9,7 +9,6 @@
 #include "LevelModules/ITetraChunkGenerator.h"
 #include "LevelModules/TetraChunkGo.h"
 #include "LevelModules/TetraGrid.h"
-#include "Managers/PriorityScheduler.h"
 #include "MeshUtils/MeshHelper_f.h"
 
 #include <atomic>
@@ -54,7 +53,9 @@ TetraChunkSector::TetraChunkSector(ObjectPool<TetraChunkGo>& pool, std::shared_p
 TetraChunkSector::~TetraChunkSector() { WaitForTask(); }
 
 void TetraChunkSector::WaitForTask() {
-    if (meshTask.valid()) meshTask.wait();
+    if (!meshTask.valid()) return;
+    grid_->FlushSectorWork(); // work still held back for this frame's batch would never finish
+    meshTask.wait();
 }
 
 void TetraChunkSector::Displace(std::vector<glm::vec3>& vertices, const std::vector<glm::vec4>& centroids, glm::vec2 key,
@@ -87,34 +88,39 @@ void TetraChunkSector::Init() {
         return s && s->Id() == id ? s : nullptr;
     };
 
-    auto task = std::make_shared<std::packaged_task<void()>>([=] {
+    auto done = std::make_shared<std::promise<void>>();
+    meshTask = done->get_future();
+    grid_->StartSectorWork([=] {
         (void)keepGenerator;
+        ActionTimelines::ActionQueue::Action placeIt;
         try {
             if (!generator) throw std::logic_error("the terrain has no height generator");
             if (!pooled) {
                 MeshData_f mesh = *sample;
                 Displace(*mesh.vertices, *sample->colors, key, *generator, bottom);
                 mesh.normals = FreshNormals(*mesh.vertices, *mesh.triangles);
-                queue->Add([stillMine, mesh = std::move(mesh)]() mutable {
+                placeIt = [stillMine, mesh = std::move(mesh)]() mutable {
                     if (auto* s = stillMine()) s->BuildChunk(std::move(mesh));
-                });
+                };
             } else {
                 std::vector<glm::vec3> vertices = *sample->vertices;
                 Displace(vertices, *sample->colors, key, *generator, bottom);
                 std::vector<glm::vec3> normals = FreshNormals(vertices, *sample->triangles);
-                queue->Add([stillMine, vertices = std::move(vertices), normals = std::move(normals)]() mutable {
+                placeIt = [stillMine, vertices = std::move(vertices), normals = std::move(normals)]() mutable {
                     if (auto* s = stillMine()) s->RefillChunk(std::move(vertices), std::move(normals));
-                });
+                };
             }
         } catch (const std::exception& e) {
             Engine::Log::Error(std::string("Terrain sector mesh failed: ") + e.what());
-            queue->Add([stillMine] {
+            placeIt = [stillMine] {
                 if (auto* s = stillMine()) s->SetCanBeDestroyed(true);
-            });
+            };
         }
+        // Done before the result is posted: once the main thread has placed it, removing the sector
+        // never waits for this low-priority thread to be scheduled again.
+        done->set_value();
+        queue->Add(std::move(placeIt));
     });
-    meshTask = task->get_future();
-    Managers::PriorityScheduler::Lowest().QueueTask([task] { (*task)(); });
 }
 
 void TetraChunkSector::BuildChunk(MeshData_f mesh) {

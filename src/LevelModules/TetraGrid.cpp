@@ -8,6 +8,7 @@
 #include "LevelModules/ITetraChunkGenerator.h"
 #include "LevelModules/TetraChunkGo.h"
 #include "LevelModules/TetraChunkSector.h"
+#include "Managers/PriorityScheduler.h"
 #include "Managers/QualityManager.h"
 #include "MeshUtils/MeshHelper_f.h"
 #include "SoundUtils/SpectrumFlow.h"
@@ -23,7 +24,20 @@ using MeshUtils::MeshHelper_f;
 
 TetraGrid::TetraGrid() : sectorsQueue_(std::make_shared<ActionTimelines::ActionQueue>(kQueueBudgetMs, kQueueActionsPerUpdate)) {}
 
-TetraGrid::~TetraGrid() = default;
+TetraGrid::~TetraGrid() {
+    FlushSectorWork();
+    grid_.reset(); // each sector waits for its work, which must not outlive the grid
+}
+
+void TetraGrid::StartSectorWork(std::function<void()> work) { sectorWork_.push_back(std::move(work)); }
+
+void TetraGrid::FlushSectorWork() {
+    if (sectorWork_.empty()) return;
+    Managers::PriorityScheduler::Lowest().QueueTask([batch = std::move(sectorWork_)] {
+        for (const auto& work : batch) work();
+    });
+    sectorWork_.clear();
+}
 
 SoundUtils::SpectrumFlow* TetraGrid::SpectrumFlowComponent() const { return spectrumFlow.get(); }
 
@@ -63,6 +77,8 @@ void TetraGrid::Init() {
         },
         gridSizeX, gridSizeZ, sectorSize);
     grid_->SetSectorLifetime(sectorLifetime);
+    // The worker threads start now, behind the loading screen, not in the first frame of the race.
+    if (Enabled()) Managers::PriorityScheduler::Lowest().QueueTask([] {});
 }
 
 glm::vec2 TetraGrid::Pivot() const {
@@ -74,11 +90,13 @@ glm::vec2 TetraGrid::Pivot() const {
 void TetraGrid::Update() {
     if (!grid_ || !Enabled()) return;
     grid_->UpdateSectors(Pivot(), float(Engine::Time::time()));
+    FlushSectorWork();
     // About every other frame: uploads are spread out so that no frame carries many of them.
     if (Engine::Random::Range(0, 2) == 0) sectorsQueue_->UpdateActionQueue();
 }
 
 void TetraGrid::DestroyModule() {
+    FlushSectorWork();
     if (grid_) grid_->DestroySectors();
     pool_.Clear();
     Engine::Destroy(gameObject());
@@ -86,6 +104,7 @@ void TetraGrid::DestroyModule() {
 
 void TetraGrid::OnDestroy() {
     // The scene destroys the chunk objects itself; only the background work must end first.
+    FlushSectorWork();
     if (grid_) grid_->DestroySectors();
 }
 

@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,6 +84,11 @@ public:
     void DestroyModule();
     void OnDestroy() override;
 
+    // A sector's background work, held until FlushSectorWork: the sectors a frame creates go to the
+    // worker threads as one task, so the main thread touches the scheduler's lock once a frame.
+    void StartSectorWork(std::function<void()> work);
+    void FlushSectorWork();
+
     // The window's corner for the observer, in single precision.
     glm::vec2 Pivot() const;
 
@@ -102,6 +108,7 @@ private:
     std::unique_ptr<Grids::Grid2d> grid_;
     ObjectPool<TetraChunkGo> pool_;
     std::string currQuality_;
+    std::vector<std::function<void()>> sectorWork_;
 };
 
 } // namespace Korvane::LevelModules

@@ -69,7 +69,7 @@ LevelModules::Waveflow& BuildArcs(LevelScene& scene) {
     auto& go = Engine::GameObject::Create("Waveflow");
     go.AddComponent<Engine::MeshFilter>();
     go.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(LegacyMaterials::Arcs());
-    auto& colour = TemplateParts::Glow(go, {0.05f, 0.5f, 0.15f}, {0.6f, 2.6f, 0.8f}, 8.0f);
+    auto& colour = TemplateParts::Glow(go, {0.2f, 0.5f, 0.05f}, {1.1f, 2.6f, 0.4f}, 8.0f);
     auto& arcs = go.AddComponent<LevelModules::Waveflow>();
     arcs.offset = {0.0f, 260.0f, 0.0f};
     arcs.arcTrisHei = 2.0f;

@@ -37,8 +37,8 @@ MaterialPtr LegacyMaterials::Road(bool plain) {
     return Cached(plain ? "Legacy_Road_Plain" : "Legacy_Road", [plain] {
         auto m = Make("track", "Legacy_Road");
         m->SetColor("_Color", {0.004f, 0.01f, 0.006f, 1});
-        m->SetColor("_EdgeColor", {0.55f, 3.2f, 0.7f, 1}); // acid green: the scene's brightest line
-        m->SetColor("_GridColor", {0.03f, 0.22f, 0.07f, 1});
+        m->SetColor("_EdgeColor", {1.1f, 3.2f, 0.25f, 1}); // acid green: the scene's brightest line
+        m->SetColor("_GridColor", {0.08f, 0.22f, 0.02f, 1});
         m->SetFloat("_EdgeWidth", 0.04f);
         m->SetFloat("_GridLinesU", plain ? 0.0f : 4.0f);
         m->SetFloat("_GridLinesV", plain ? 0.0f : 20.0f);
@@ -52,9 +52,9 @@ MaterialPtr LegacyMaterials::Line() { return Glow("Legacy_Line", {1.1f, 1.3f, 1.
 MaterialPtr LegacyMaterials::Terrain(float bottomHeight) {
     return Cached("Legacy_Terrain", [bottomHeight] {
         auto m = Make("tetra", "Legacy_Terrain");
-        m->SetColor("_Color", {0.012f, 0.03f, 0.016f, 1});
-        m->SetColor("_TopColor", {0.15f, 1.2f, 0.35f, 1});
-        m->SetColor("_EdgeColor", {0.3f, 1.0f, 0.45f, 1});
+        m->SetColor("_Color", {0.016f, 0.03f, 0.01f, 1});
+        m->SetColor("_TopColor", {0.45f, 1.2f, 0.1f, 1});
+        m->SetColor("_EdgeColor", {0.5f, 1.0f, 0.2f, 1});
         m->SetFloat("_BottomHei", bottomHeight);
         return m;
     });
@@ -63,9 +63,9 @@ MaterialPtr LegacyMaterials::Terrain(float bottomHeight) {
 MaterialPtr LegacyMaterials::Sky() {
     return Cached("Legacy_Sky", [] {
         auto m = Make("sky", "Legacy_Sky");
-        m->SetColor("_HorizonColor", {0.025f, 0.085f, 0.035f, 1});
+        m->SetColor("_HorizonColor", {0.04f, 0.085f, 0.015f, 1});
         m->SetColor("_ZenithColor", {0.0f, 0.004f, 0.002f, 1});
-        m->SetColor("_NebulaColor", {0.06f, 0.3f, 0.1f, 1});
+        m->SetColor("_NebulaColor", {0.13f, 0.3f, 0.03f, 1});
         m->SetVector("_NebulaAxis", {0.1f, 0.9f, 0.35f, 0});
         m->SetFloat("_StarDensity", 0.025f);
         m->SetFloat("_StarBrightness", 1.6f);
@@ -73,15 +73,15 @@ MaterialPtr LegacyMaterials::Sky() {
     });
 }
 
-MaterialPtr LegacyMaterials::RingGreen() { return Glow("Legacy_Ring_Green", {0.5f, 3.0f, 0.8f, 1}); }
+MaterialPtr LegacyMaterials::RingGreen() { return Glow("Legacy_Ring_Green", {1.0f, 3.0f, 0.2f, 1}); }
 
 MaterialPtr LegacyMaterials::RingWhite() { return Glow("Legacy_Ring_White", {2.4f, 2.7f, 2.5f, 1}); }
 
 MaterialPtr LegacyMaterials::Arcs() {
     return Cached("Legacy_Arcs", [] {
         auto m = Make("waveflow", "Legacy_Arcs");
-        m->SetColor("_Color", {0.05f, 0.6f, 0.18f, 1});
-        m->SetColor("_PeakColor", {1.6f, 2.6f, 1.7f, 1});
+        m->SetColor("_Color", {0.22f, 0.6f, 0.05f, 1});
+        m->SetColor("_PeakColor", {1.9f, 2.6f, 1.4f, 1});
         return m;
     });
 }
@@ -89,8 +89,8 @@ MaterialPtr LegacyMaterials::Arcs() {
 MaterialPtr LegacyMaterials::Waves() {
     return Cached("Legacy_Waves", [] {
         auto m = Make("waves", "Legacy_Waves");
-        m->SetColor("_Color", {0.01f, 0.03f, 0.015f, 1});
-        m->SetColor("_GridColor", {0.08f, 0.8f, 0.25f, 1});
+        m->SetColor("_Color", {0.014f, 0.03f, 0.008f, 1});
+        m->SetColor("_GridColor", {0.3f, 0.8f, 0.06f, 1});
         return m;
     });
 }

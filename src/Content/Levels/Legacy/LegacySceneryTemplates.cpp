@@ -45,7 +45,7 @@ void BuildRing(Engine::GameObject& root) {
     root.AddComponent<LevelModules::LevelContents::LevelContentObj>().coordsGoComponent =
         &root.AddComponent<CoordinatesAnchor::CoordsTr>();
     auto& outline = TemplateParts::MeshChild(root, "Outline", RingMesh(), LegacyMaterials::RingGreen());
-    TemplateParts::Glow(outline, {0.1f, 0.9f, 0.25f}, {1.0f, 4.0f, 1.4f}, 12.0f);
+    TemplateParts::Glow(outline, {0.3f, 0.9f, 0.08f}, {1.5f, 4.0f, 0.6f}, 12.0f);
     auto& turn = outline.AddComponent<LevelModules::TransformRotator>();
     turn.axis = {0, 0, 1};
     turn.coeff = 20.0f;
@@ -62,8 +62,8 @@ void BuildTetraChunk(Engine::GameObject& root) {
     root.AddComponent<Engine::MeshFilter>();
     root.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(LegacyMaterials::Terrain(kLegacySpikeTipHeight));
     auto& chunk = root.AddComponent<LevelModules::TetraChunkGo>();
-    chunk.spectrumColorReaction0 = &TemplateParts::Glow(root, {0.04f, 0.35f, 0.1f}, {0.9f, 4.5f, 1.3f}, 14.0f, "_TopColor");
-    chunk.spectrumColorReaction1 = &TemplateParts::Glow(root, {0.1f, 0.5f, 0.2f}, {0.8f, 2.0f, 0.9f}, 3.0f, "_EdgeColor");
+    chunk.spectrumColorReaction0 = &TemplateParts::Glow(root, {0.13f, 0.35f, 0.03f}, {1.6f, 4.5f, 0.5f}, 14.0f, "_TopColor");
+    chunk.spectrumColorReaction1 = &TemplateParts::Glow(root, {0.2f, 0.5f, 0.08f}, {1.0f, 2.0f, 0.5f}, 3.0f, "_EdgeColor");
 }
 
 // A white orb floating in the void; the group pulls it back towards its centre.

@@ -77,7 +77,7 @@ void RegisterLegacySegmentTemplates() {
                 // The road's edges flare with the music.
                 if (look == StripLook::Road)
                     segment.spectrumColorReaction =
-                        &TemplateParts::Glow(root, {0.2f, 1.3f, 0.35f}, {0.8f, 3.0f, 1.0f}, 10.0f, "_EdgeColor");
+                        &TemplateParts::Glow(root, {0.45f, 1.3f, 0.1f}, {1.2f, 3.0f, 0.4f}, 10.0f, "_EdgeColor");
             });
         }
 }
@@ -109,12 +109,12 @@ Engine::Camera& BuildLegacyLook() {
     using Engine::RenderSettings;
     RenderSettings::skybox = LegacyMaterials::Sky();
     RenderSettings::fog = true;
-    RenderSettings::fogColor = {0.025f, 0.085f, 0.035f, 1.0f}; // the sky's horizon
+    RenderSettings::fogColor = {0.04f, 0.085f, 0.015f, 1.0f}; // the sky's horizon
     RenderSettings::fogStartDistance = 150.0f;
     RenderSettings::fogEndDistance = 1300.0f;
-    RenderSettings::ambientLight = {0.08f, 0.16f, 0.1f, 1.0f};
+    RenderSettings::ambientLight = {0.1f, 0.16f, 0.07f, 1.0f};
     RenderSettings::lightDirection = {0.3f, -1.0f, 0.6f};
-    RenderSettings::lightColor = {0.45f, 0.7f, 0.5f, 1.0f};
+    RenderSettings::lightColor = {0.55f, 0.7f, 0.4f, 1.0f};
 
     auto& go = Engine::GameObject::Create("Main Camera");
     auto& camera = go.AddComponent<Engine::Camera>();
