@@ -50,7 +50,7 @@ void main() {
     float rim = (1.0 - top) * exp(-depth / max(_FadeHeight, 0.01));
     // Higher tops shine brighter: the field reads as a landscape, not a carpet.
     float lift = clamp((v_Local.y - _ObserverRelativePos.y) / 120.0 + 1.0, 0.15, 1.0);
-    c += _TopColor.rgb * (rim + top * 0.22 * lift) + _EdgeColor.rgb * top * 0.05;
+    c += _TopColor.rgb * (rim * 0.55 + top * 0.05 * lift) + _EdgeColor.rgb * top * 0.03;
     float d = length(v_Local.xz - _ObserverRelativePos.xz);
     float fade = 1.0 - smoothstep(_FadeRadius0, _FadeRadius1, d);
     c = mix(_FogColor.rgb, c, FogFactor(v_WorldPos) * fade);

@@ -5,6 +5,7 @@
 #include "Content/Levels/DistantLands/DistantLandsSceneryTemplates.h"
 #include "Content/Levels/Fireworks/FireworksSceneryTemplates.h"
 #include "Content/Levels/Horizon/HorizonSceneryTemplates.h"
+#include "Content/Levels/Legacy/LegacySceneryTemplates.h"
 #include "Content/Levels/Legacy_2/Legacy_2Scenery.h"
 #include "Content/Levels/Reborn/RebornScenery.h"
 #include "ContentFixture.h"
@@ -13,12 +14,14 @@
 #include "LevelModules/DistantLandsContentCreator.h"
 #include "LevelModules/FireworksContentCreator.h"
 #include "LevelModules/HorizonContentCreator.h"
+#include "LevelModules/LegacyContentCreator.h"
 #include "LevelModules/Legacy_2ContentCreator.h"
 #include "LevelModules/RebornContentCreator.h"
 #include "Content/Levels/DistantLands/DistantLandsSceneryMeshes.h"
 #include "Content/Templates/TemplateParts.h"
 #include "Engine/Core/Templates.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -50,6 +53,7 @@ protected:
         Korvane::Content::RegisterFireworksSceneryTemplates();
         Korvane::Content::RegisterHorizonSceneryTemplates();
         Korvane::Content::RegisterDistantLandsSceneryTemplates();
+        Korvane::Content::RegisterLegacySceneryTemplates();
     }
 
 public:
@@ -118,7 +122,12 @@ LevelContentGeneratorBase& MakeDistantLands(SceneryWorld& w, std::vector<float> 
                                                                      Korvane::Content::SetDistantLandsScenery);
 }
 
+LevelContentGeneratorBase& MakeLegacy(SceneryWorld& w, std::vector<float> beats) {
+    return w.Make<Korvane::LevelModules::LegacyContentCreator>(std::move(beats), Korvane::Content::SetLegacyScenery);
+}
+
 const BeatSceneryCase kBeatScenery[] = {
+    {"LegacyRing", MakeLegacy, Korvane::Content::kLegacyRingTemplate, 0.5f, 5.0f, 10.0f},
     {"Legacy_2Ark", MakeLegacy_2, Korvane::Content::Legacy_2Scenery::kArkTemplate, 0.5f, 6.0f, 1.5f},
     {"Legacy_2Hedra", MakeLegacy_2, Korvane::Content::Legacy_2Scenery::kHedraTemplate, 0.2f, 3.0f, 0.75f},
     {"FireworksArc", MakeFireworks, Korvane::Content::kFireworksArc0Template, 0.5f, 5.0f, 10.0f},
@@ -206,6 +215,34 @@ TEST_F(SceneryWorld, Legacy_2ArkStandsOnTheCentreLineAndPolyhedraRingTheTrackWit
         }
     }
     EXPECT_EQ(quadrants.size(), 4u); // all round the track, not on one side
+}
+
+// ---- where Legacy puts its rings ------------------------------------------------------------------
+
+TEST_F(SceneryWorld, LegacyRingsCentreOnTheTrackFacingAlongItEachTurnedByItsOwnAngleUpToAHundredDegrees) {
+    std::vector<float> map(kCount, 0.0f);
+    for (int s = 10; s < 90; s += 2) map[std::size_t(s * 10)] = 1.0f;
+    Engine::Random::InitState(7);
+    auto& g = MakeLegacy(*this, map);
+    g.PreGenerateContent();
+    RunPlanTo(g, 85.0f);
+    const auto rings = Named(Korvane::Content::kLegacyRingTemplate);
+    ASSERT_GE(rings.size(), 5u);
+    std::set<int> turns;
+    for (LevelContentObj* ring : rings) {
+        const Vector3d p = ring->CoordsGoComponent()->PosInCoords();
+        EXPECT_NEAR(p.x, 0.0, 1e-6) << "on the centre line";
+        EXPECT_NEAR(p.y, 0.0, 1e-6);
+        const glm::quat r = ring->transform().rotation();
+        const glm::vec3 forward = r * glm::vec3(0, 0, 1), up = r * glm::vec3(0, 1, 0);
+        EXPECT_NEAR(forward.z, 1.0f, 1e-5f) << "along the travel";
+        // The straight track's normal is +y; the ring's up is it turned about the travel, towards -x.
+        const float degrees = glm::degrees(std::atan2(-up.x, up.y));
+        EXPECT_GE(degrees, -1e-3f);
+        EXPECT_LE(degrees, 100.0f + 1e-3f);
+        turns.insert(int(degrees / 10.0f));
+    }
+    EXPECT_GE(turns.size(), 3u) << "each ring draws its own angle";
 }
 
 // ---- tunnels ------------------------------------------------------------------------------------

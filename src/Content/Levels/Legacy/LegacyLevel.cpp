@@ -38,10 +38,10 @@ LevelModules::TetraGrid& BuildTerrain(LevelScene& scene) {
     auto& go = Engine::GameObject::Create("TetraGrid");
     auto& generator = go.AddComponent<LevelModules::TetraChunkPathCorrectedGenerator>();
     generator.frequency = 0.006f;
-    generator.amplitude = 14.0f;
+    generator.amplitude = 9.0f;
     generator.minHeight = -12.0f;
-    generator.xThreshold = 36.0f; // the strips, the lines and half a spike
-    generator.yThreshold = 9.0f;
+    generator.xThreshold = 48.0f; // the strips, the lines and a spike beyond them
+    generator.yThreshold = 10.0f;
     generator.deadLineOffset = 40.0;
     generator.pointsCreator = dynamic_cast<LevelModules::OffsettedSplineBuilder*>(&scene.builder);
 

@@ -62,7 +62,7 @@ void BuildTetraChunk(Engine::GameObject& root) {
     root.AddComponent<Engine::MeshFilter>();
     root.AddComponent<Engine::MeshRenderer>().SetSharedMaterial(LegacyMaterials::Terrain(kLegacySpikeTipHeight));
     auto& chunk = root.AddComponent<LevelModules::TetraChunkGo>();
-    chunk.spectrumColorReaction0 = &TemplateParts::Glow(root, {0.13f, 0.35f, 0.03f}, {1.6f, 4.5f, 0.5f}, 14.0f, "_TopColor");
+    chunk.spectrumColorReaction0 = &TemplateParts::Glow(root, {0.1f, 0.3f, 0.02f}, {1.2f, 3.4f, 0.35f}, 14.0f, "_TopColor");
     chunk.spectrumColorReaction1 = &TemplateParts::Glow(root, {0.2f, 0.5f, 0.08f}, {1.0f, 2.0f, 0.5f}, 3.0f, "_EdgeColor");
 }
 
@@ -72,7 +72,7 @@ void BuildOrb(Engine::GameObject& root) {
     auto& body = root.AddComponent<Engine::Rigidbody>();
     body.useGravity = false;
     body.drag = 0.4f;
-    auto& orb = TemplateParts::MeshChild(root, "Orb", OrbMesh(), LegacyMaterials::Sphere());
+    auto& orb = TemplateParts::MeshChild(root, "Orb", OrbMesh(), LegacyMaterials::Orb());
     auto& breathe = orb.AddComponent<Effects::SpectrumScaleReaction>();
     breathe.coeff = 0.6f;
     breathe.smooth = 6.0f;

@@ -23,13 +23,14 @@ namespace {
 constexpr int kPoints = 128;
 constexpr float kStep = 4.0f;
 constexpr float kRowWidth = kPoints * kStep;
-constexpr float kBelowRoad = -32.0f; // under the road (0..61 high) and above Vega's far floor
 
+// Glowing light added over whatever is in front: the spectrum shows through the floor and the road.
 std::shared_ptr<Engine::Material> Additive(const char* shader, const char* name, glm::vec4 color) {
     auto m = std::make_shared<Engine::Material>(Engine::Shader::Find(shader), name);
     m->SetColor("_Color", color);
     m->state.blend = Engine::BlendMode::Additive;
     m->state.zWrite = false;
+    m->state.zTest = false;
     m->state.cull = Engine::CullMode::Off;
     m->state.renderQueue = 3000;
     return m;
@@ -57,7 +58,7 @@ Engine::LineRenderer& Line(Engine::GameObject& parent, const char* name, glm::ve
 }
 
 Engine::ParticleSystem& Stream(Engine::GameObject& parent, const char* name, glm::vec4 color) {
-    auto& go = Child(parent, name, {kRowWidth / 2.0f, kBelowRoad + 2.0f, 0.0f});
+    auto& go = Child(parent, name, {kRowWidth / 2.0f, 2.0f, 0.0f});
     auto& p = go.AddComponent<Engine::ParticleSystem>();
     static const auto material = Additive("particle", "Vega_SpectrumSparks", {1, 1, 1, 1});
     p.SetSharedMaterial(material);
@@ -84,15 +85,17 @@ void BuildVegaSpectrum(LevelScene& scene) {
     v.smooth = 12.0f;
     v.coeff = 1000.0f;
     v.particlesCoeff = 40.0f;
-    v.centerScale = {kStep * 0.7f, 1.0f, 1.0f};
-    auto bars = std::make_shared<Engine::Material>(Engine::Shader::Find("spectrum_bars"), "Vega_SpectrumBars");
-    bars->SetColor("_Color", {0.1f, 0.7f, 1.2f, 1});
+    v.centerScale = {kStep * 0.7f, 1.0f, 2.0f}; // a bar's unit height, stretched by its value
+    auto bars = Additive("spectrum_bars", "Vega_SpectrumBars", {0.1f, 0.7f, 1.2f, 1});
     bars->SetColor("_PeakColor", {2.2f, 0.3f, 2.0f, 1});
     bars->SetFloat("_PeakLevel", 60.0f);
+    bars->SetFloat("_HeightScale", 1.5f);
     v.centerMaterial = bars;
-    // The bars lie flat across the road's way: one carpet reaching ahead, its mirror reaching back.
-    auto& ahead = Child(go, "BarsAhead", {0.0f, kBelowRoad, 0.0f}, {90.0f, 0.0f, 0.0f});
-    auto& back = Child(go, "BarsBack", {0.0f, kBelowRoad, 0.0f}, {-90.0f, 0.0f, 0.0f});
+    // A wall of bars standing on height 0 across the way ahead, seen below the road and through its
+    // gaps, with its reflection hanging under it.
+    auto& ahead = Child(go, "Bars", {0.0f, 0.0f, 0.0f});
+    auto& back = Child(go, "BarsReflection", {0.0f, 0.0f, 0.0f});
+    back.transform().SetLocalScale({1.0f, -0.5f, 1.0f});
     v.centerMF0 = &ahead.AddComponent<Engine::MeshFilter>();
     v.centerMR0 = &ahead.AddComponent<Engine::MeshRenderer>();
     v.centerMF1 = &back.AddComponent<Engine::MeshFilter>();
@@ -100,10 +103,10 @@ void BuildVegaSpectrum(LevelScene& scene) {
     v.spectrumReaction = &TemplateParts::Glow(go, {0.1f, 0.7f, 1.2f}, {1.0f, 1.6f, 2.6f}, 6.0f);
     // The spectrum's outline standing over the row, echoed further ahead and mirrored below it.
     const glm::vec4 cyan{0.3f, 1.8f, 2.4f, 1}, magenta{2.2f, 0.3f, 2.0f, 1};
-    v.lineRenderer0 = &Line(go, "Line0", {0.0f, kBelowRoad, 0.0f}, {1, 1, 1}, cyan, 1.2f);
-    v.lineRenderer1 = &Line(go, "Line1", {0.0f, kBelowRoad, 80.0f}, {1, 1.6f, 1}, magenta, 1.0f);
-    v.lineRenderer2 = &Line(go, "Line2", {0.0f, kBelowRoad, 160.0f}, {1, 2.2f, 1}, cyan * 0.7f, 1.0f);
-    v.lineRenderer3 = &Line(go, "Line3", {0.0f, kBelowRoad, 0.0f}, {1, -0.6f, 1}, magenta * 0.5f, 0.8f);
+    v.lineRenderer0 = &Line(go, "Line0", {0.0f, 0.0f, -2.0f}, {1, 1, 1}, cyan * 0.6f, 0.8f);
+    v.lineRenderer1 = &Line(go, "Line1", {0.0f, 0.0f, 80.0f}, {1, 1.6f, 1}, magenta * 0.6f, 0.8f);
+    v.lineRenderer2 = &Line(go, "Line2", {0.0f, 0.0f, 160.0f}, {1, 2.2f, 1}, cyan * 0.4f, 0.8f);
+    v.lineRenderer3 = &Line(go, "Line3", {0.0f, 0.0f, -2.0f}, {1, -0.5f, 1}, magenta * 0.3f, 0.6f);
     v.particles0 = &Stream(go, "Sparks0", cyan * 0.6f);
     v.particles1 = &Stream(go, "Sparks1", magenta * 0.6f);
     // The row is centred under the followed point.

@@ -4,8 +4,8 @@ namespace Korvane::Content {
 
 struct LevelScene;
 
-// Vega's spectrum visualizer below and ahead of the car: a carpet of bars reaching forward and back
-// from a row across the road, four spectrum lines standing over it and two particle streams.
+// Vega's spectrum visualizer below and ahead of the car: a wall of bars across the way standing on
+// height 0 with its reflection, four spectrum lines echoing it further ahead, two particle streams.
 void BuildVegaSpectrum(LevelScene& scene);
 
 } // namespace Korvane::Content
