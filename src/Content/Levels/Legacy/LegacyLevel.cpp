@@ -159,6 +159,8 @@ void RegisterLegacyLevel() {
                 logic.tetraGrid = &BuildTerrain(scene);
                 logic.waveflow = &BuildArcs(scene);
             },
+        // The gallery's screen: the green-black void, chartreuse edges, white lines.
+        .preview = {.sky = {0.04f, 0.085f, 0.015f, 1}, .edge = {1.1f, 3.2f, 0.25f, 1}, .accent = {2.4f, 2.7f, 2.5f, 1}},
     });
 }
 
