@@ -50,7 +50,7 @@ LevelModules::TetraGrid& BuildTerrain(LevelScene& scene) {
     grid.gridSizeZ = 9;
     grid.sectorSize = {96.0f, 96.0f};
     grid.sectorLifetime = 2.0f;
-    grid.offset = {0.0f, -4.0f, 260.0f};
+    grid.offset = {0.0f, -18.0f, 260.0f}; // below the road even where the noise lifts the ground
     grid.sectorDensX = 16;
     grid.sectorDensZ = 16;
     grid.height = 1.0f;
