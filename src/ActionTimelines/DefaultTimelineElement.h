@@ -9,17 +9,17 @@ namespace ActionTimelines {
 class DefaultTimelineElement : public ITimelineElement {
 public:
     DefaultTimelineElement() = default;
-    DefaultTimelineElement(std::function<void()> action, float time) : a(std::move(action)), _invocationTime(time) {}
+    DefaultTimelineElement(std::function<void()> action, float time) : a(std::move(action)), invocationTime_(time) {}
 
-    float InvocationTime() const override { return _invocationTime; }
-    void SetInvocationTime(float time) { _invocationTime = time; }
+    float InvocationTime() const override { return invocationTime_; }
+    void SetInvocationTime(float time) { invocationTime_ = time; }
     // Runs a when it is set.
     void ActionBody() override;
 
     std::function<void()> a;
 
 private:
-    float _invocationTime = 0.0f;
+    float invocationTime_ = 0.0f;
 };
 
 } // namespace ActionTimelines

@@ -12,7 +12,7 @@ class SplineCar;
 // Spins a wheel by the distance its car covered since the previous frame.
 class CarWheel : public Engine::Component {
 public:
-    // Editor value: the spin axis in the wheel's local space.
+    // Set by the template or scene that builds it: the spin axis in the wheel's local space.
     glm::vec3 rotationAxis{1, 0, 0};
 
     SplineCar* Car() const { return car_.get(); }

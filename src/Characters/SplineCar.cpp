@@ -20,7 +20,7 @@ SplineCar::SplineCar() : _carStateMachine(std::make_unique<StateMachines::StateM
 
 void SplineCar::SetSlideOffset(float offset) {
     if (std::isnan(offset)) return;
-    // Lower bound first, as the editor's clamp does, so a reversed range cannot misbehave.
+    // Lower bound first, as a range clamp does, so a reversed range cannot misbehave.
     targetSlideOffset = offset < slideMin ? slideMin : (offset > slideMax ? slideMax : offset);
 }
 

@@ -15,7 +15,7 @@ class SplineCar : public SplineRacer {
 public:
     SplineCar();
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     std::string Codename;
     float rotationCoeff = 1.0f;            // scale of the body tilt
     glm::vec3 rotationVector{0, 1, 0};     // tilt axis as Euler-angle weights

@@ -24,7 +24,7 @@ namespace Korvane::Characters {
 // sets its references and the slide range, then calls Init in the same frame.
 class SplineRacer : public CharacterBase {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<CoordinatesAnchor::CoordsTr> coordsGoComponent;
     // The child that holds the visible car: the part that slides and tilts.
     Engine::Ref<Engine::Transform> modelContainer;

@@ -7,7 +7,7 @@
 namespace CoordinatesAnchor {
 
 CoordsSystem::CoordsSystem(float maxDistance_, bool useX, bool useY, bool useZ)
-    : maxDistance(maxDistance_), _useX(useX), _useY(useY), _useZ(useZ) {
+    : maxDistance(maxDistance_), useX_(useX), useY_(useY), useZ_(useZ) {
     if (!(maxDistance > 0.0f)) {
         maxDistance = 3000.0f;
         Engine::Log::Error("Trying to create Coords with zero distance threshold");
@@ -24,9 +24,9 @@ void CoordsSystem::CheckObserverPos() {
 
 void CoordsSystem::CheckObserverPos(glm::vec3 trPos) {
     glm::vec3 v = trPos;
-    if (!_useX) v.x = 0.0f;
-    if (!_useY) v.y = 0.0f;
-    if (!_useZ) v.z = 0.0f;
+    if (!useX_) v.x = 0.0f;
+    if (!useY_) v.y = 0.0f;
+    if (!useZ_) v.z = 0.0f;
     if (!(glm::length(v) > maxDistance)) return;
     _Offset -= Vector3d::Floor(Vector3d(v));
     OnCoordsTranslated.Invoke();

@@ -22,12 +22,12 @@ public:
     // Raised after every re-centring. Main thread only.
     Engine::Event<> OnCoordsTranslated;
 
-    bool UseX() const { return _useX; }
-    bool UseY() const { return _useY; }
-    bool UseZ() const { return _useZ; }
-    void SetUseX(bool use) { _useX = use; }
-    void SetUseY(bool use) { _useY = use; }
-    void SetUseZ(bool use) { _useZ = use; }
+    bool UseX() const { return useX_; }
+    bool UseY() const { return useY_; }
+    bool UseZ() const { return useZ_; }
+    void SetUseX(bool use) { useX_ = use; }
+    void SetUseY(bool use) { useY_ = use; }
+    void SetUseZ(bool use) { useZ_ = use; }
 
     // The object whose scene position is tested; may be unset.
     Engine::Ref<Engine::Transform> Observer;
@@ -41,9 +41,9 @@ public:
     void CheckObserverPos(glm::vec3 trPos);
 
 private:
-    bool _useX;
-    bool _useY;
-    bool _useZ;
+    bool useX_;
+    bool useY_;
+    bool useZ_;
     Vector3d _Offset;
 };
 

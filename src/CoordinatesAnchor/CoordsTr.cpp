@@ -9,8 +9,8 @@ using MathUtils::Vector3d;
 CoordsTr::~CoordsTr() { Unsubscribe(); }
 
 void CoordsTr::Unsubscribe() {
-    if (_coords && _subscription != 0) _coords->OnCoordsTranslated.Unsubscribe(_subscription);
-    _subscription = 0;
+    if (_coords && subscription_ != 0) _coords->OnCoordsTranslated.Unsubscribe(subscription_);
+    subscription_ = 0;
 }
 
 void CoordsTr::SetCoords(std::shared_ptr<CoordsSystem> coords) {
@@ -20,7 +20,7 @@ void CoordsTr::SetCoords(std::shared_ptr<CoordsSystem> coords) {
     // The handler may outlive this component only if the runtime drops it without its destruction
     // hook; the weak reference keeps that harmless.
     std::weak_ptr<Engine::Component> self = weak_from_this();
-    _subscription = _coords->OnCoordsTranslated.Subscribe([self, this] {
+    subscription_ = _coords->OnCoordsTranslated.Subscribe([self, this] {
         if (auto alive = self.lock(); alive && !alive->destroyed()) OnCoordsTranslated();
     });
 }

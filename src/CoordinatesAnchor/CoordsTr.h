@@ -37,7 +37,7 @@ protected:
 
 private:
     void Unsubscribe();
-    Engine::Event<>::Token _subscription = 0;
+    Engine::Event<>::Token subscription_ = 0;
 };
 
 } // namespace CoordinatesAnchor

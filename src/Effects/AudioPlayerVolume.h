@@ -12,7 +12,7 @@ namespace Korvane::Effects {
 // (a pillar hit) climbs back on its own.
 class AudioPlayerVolume : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     float smoothSpeed = 1;
     Engine::Ref<SoundUtils::AudioPlayer> _audioPlayerMonoBeh;
 

@@ -11,13 +11,13 @@
 namespace Korvane::Effects {
 
 void SpectrumColorReaction::Awake() {
-    _rend = GetComponent<Engine::Renderer>();
+    rend_ = GetComponent<Engine::Renderer>();
     colorID = Engine::PropertyToID(colorName);
 }
 
 void SpectrumColorReaction::Start() {
     if (!useTargetMaterial) {
-        if (Engine::Renderer* rend = _rend.get()) {
+        if (Engine::Renderer* rend = rend_.get()) {
             // The shared material is taken before the renderer makes its own copy, so colouring it
             // reaches every other object that draws with it.
             if (useSharedMaterial) sharedMaterial = rend->sharedMaterial();
@@ -33,7 +33,7 @@ void SpectrumColorReaction::Update() {
     if (!flow) return;
     const float factor = std::clamp(lerpSpeed * float(Engine::Time::deltaTime()), 0.0f, 1.0f);
     t = t + (flow->spectrum_sum * tCoeff - t) * factor;
-    if (useTargetMaterial || _rend) SetColor();
+    if (useTargetMaterial || rend_) SetColor();
 }
 
 void SpectrumColorReaction::SetColor() {

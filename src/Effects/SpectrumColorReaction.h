@@ -18,7 +18,7 @@ namespace Korvane::Effects {
 // follows the live spectrum's loudness.
 class SpectrumColorReaction : public SpectrumReaction {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Gradient gradient;
     std::string colorName = "_EmissionColor";
     float tCoeff = 1;
@@ -27,8 +27,8 @@ public:
     bool useSharedMaterial = false;
     bool useTargetMaterial = false;
 
-    Engine::Ref<Engine::Renderer> Rend() const { return _rend; }
-    void SetRend(Engine::Ref<Engine::Renderer> renderer) { _rend = renderer; }
+    Engine::Ref<Engine::Renderer> Rend() const { return rend_; }
+    void SetRend(Engine::Ref<Engine::Renderer> renderer) { rend_ = renderer; }
     const std::shared_ptr<Engine::Material>& TargetMaterial() const { return targetMaterial; }
     void SetTargetMaterial(std::shared_ptr<Engine::Material> material) { targetMaterial = std::move(material); }
 
@@ -43,7 +43,7 @@ public:
 private:
     void SetColor();
 
-    Engine::Ref<Engine::Renderer> _rend;
+    Engine::Ref<Engine::Renderer> rend_;
     std::shared_ptr<Engine::Material> targetMaterial;
     int colorID = -1;
     float t = 0;

@@ -8,10 +8,10 @@ class SpectrumFlow;
 
 namespace Korvane::Effects {
 
-// Editor wiring: hands a fixed spectrum to one observer component at start.
+// Scene wiring: hands a fixed spectrum to one observer component at start.
 class SpectrumFlowBind : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<SoundUtils::SpectrumFlow> SpectrumFlow;
     Engine::Ref<Engine::Component> target;
 

@@ -8,7 +8,7 @@ namespace Korvane::Effects {
 // Breathes the object's local scale with the live spectrum's loudness, per axis.
 class SpectrumScaleReaction : public SpectrumReaction {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     float smooth = 0.1f;
     float coeff = 0;
     glm::vec3 axis{1.0f};

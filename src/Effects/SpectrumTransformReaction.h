@@ -9,7 +9,7 @@ namespace Korvane::Effects {
 // Spins the object about its own axis, faster when the music is loud.
 class SpectrumTransformReaction : public SpectrumReaction {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     float coeff = 0;
     glm::vec3 axis{0.0f, 1.0f, 0.0f};
     bool randRotationDirection = false;

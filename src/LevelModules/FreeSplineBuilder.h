@@ -4,7 +4,7 @@
 
 namespace Korvane::LevelModules {
 
-// The level scene's free track builder: the geometry with its editor values on a scene object.
+// The level scene's free track builder: the geometry with its template values on a scene object.
 class FreeSplineBuilder : public Engine::Component, public FreeSplineGeometry {};
 
 } // namespace Korvane::LevelModules

@@ -48,7 +48,7 @@ public:
     LevelContentGeneratorBase();
     ~LevelContentGeneratorBase() override;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<SoundUtils::SpectrumFlow> _spectrumFlow;
     Engine::Ref<Logic::MusicalLevelLogic> _levelLogic; // read for the level mode
     Engine::Ref<Engine::Component> pointsCreator;       // the scene's spline builder

@@ -20,7 +20,7 @@ namespace Korvane::LevelModules {
 // frame (and one more frame ahead) and reports every content object whose collider it touches.
 class TrackContentDetector : public LevelContentDetector {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     float radius = 1;
     std::uint32_t mask = Engine::Physics::AllLayers; // the layers that hold content colliders
 

@@ -11,7 +11,7 @@ class TrackTooShortError : public std::runtime_error {
 public:
     // `minValues`: the envelope values (32 a second of music) the shortest buildable track has.
     TrackTooShortError(int points, int minValues)
-        : std::runtime_error(PlayerMessage(minValues)), _points(points), _minValues(minValues) {}
+        : std::runtime_error(PlayerMessage(minValues)), points_(points), minValues_(minValues) {}
 
     // What the player reads, in seconds of music rather than in the builder's points.
     static std::string PlayerMessage(int minValues) {
@@ -21,12 +21,12 @@ public:
                (seconds == 1 ? " second is needed" : " seconds are needed");
     }
 
-    int points() const { return _points; }
-    int minValues() const { return _minValues; }
+    int points() const { return points_; }
+    int minValues() const { return minValues_; }
 
 private:
-    int _points;
-    int _minValues;
+    int points_;
+    int minValues_;
 };
 
 } // namespace Korvane::LevelModules

@@ -21,7 +21,7 @@ public:
     static constexpr std::uint32_t kClearanceLayers = 31; // layers 0 to 4
     static constexpr double kOutOfSightY = -999999.0;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef arc_prefab, obelisk0_prefab, obelisk1_prefab;
     MathUtils::Vector3d obeliskVolume{0, 0, 0}; // half-extents of the scatter volume around the track point
     float obeliskMinDistance = 0;

@@ -25,7 +25,7 @@ public:
     static constexpr int kCrystalVibrationMs = 40;
     static constexpr int kPillarVibrationMs = 500;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     int _scoreCost = 2;   // points per crystal
     int _pillarCost = 20; // points lost per pillar
 

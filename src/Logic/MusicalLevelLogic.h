@@ -35,7 +35,7 @@ public:
     static constexpr double kPlaybackDelaySec = 2.0;
     static constexpr float kRecentreDistance = 2000.0f;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Component> splineBuilderMonoBeh;
     Engine::Ref<SoundUtils::SpectrumFlow> _spectrumFlow;
     Engine::Ref<CoordinatesAnchor::CoordsTr> _coordsObserverTr;

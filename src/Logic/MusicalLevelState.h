@@ -18,7 +18,7 @@ class MusicalLevelLogic;
 // restarts and the way back to the menu, and owns the track's sound until it is left.
 class MusicalLevelState : public Engine::Component, public ILevelState {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef startMenuState_prefab;
     Engine::TemplateRef character_prefab;
     Engine::Audio::Sound sound;

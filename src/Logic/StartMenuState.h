@@ -17,7 +17,7 @@ class StartMenuLogic;
 // once the menus hand over a configuration, unloads it and enters the chosen level state.
 class StartMenuState : public Engine::Component, public StateMachines::IState {
 public:
-    std::string sceneName; // editor value
+    std::string sceneName; // set by its template
 
     StateMachines::StateMachine* GetOwner() const override { return owner_; }
     void SetOwner(StateMachines::StateMachine* owner) override { owner_ = owner; }

@@ -21,7 +21,7 @@ public:
     };
     static constexpr int kComboGoal = 100;
 
-    // Editor values: the store items.
+    // Set by the template or scene that builds it: the store items.
     std::vector<std::string> allCharacters;
     std::vector<Level> allLevels;
 

@@ -20,7 +20,7 @@ public:
     static inline bool useAdByRAM = false;
     static inline std::int64_t totalRAM_bytes = 0;
 
-    // The machine's memory; a failure (it throws) leaves the adverts off for the run. Editor value.
+    // The machine's memory; a failure (it throws) leaves the adverts off for the run. Set by its template.
     std::function<std::int64_t()> totalRamQuery;
 
     // Each returns whether an advert was shown.

@@ -23,7 +23,7 @@ public:
         _mainStateMachine = std::move(machine);
     }
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef entryState_prefab;
     Engine::Ref<Engine::GameObject> loadingScreen;
 

@@ -11,7 +11,7 @@ namespace Korvane {
 // Hides its object while the quality is one of `targetQuality`.
 class QualityDisabler : public Engine::Component, public Managers::IQualityObserver {
 public:
-    std::vector<std::string> targetQuality; // editor value
+    std::vector<std::string> targetQuality; // set by its template
 
     void Awake() override;
     void Start() override;

@@ -9,7 +9,7 @@ class loading : public Engine::Component {
 public:
     static constexpr const char* prefs_resultGdpr = "result_gdpr";
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     std::string mainScene = "AppodealDemo";
     std::string consentScene = "GDPR";
 

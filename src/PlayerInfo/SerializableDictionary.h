@@ -15,7 +15,7 @@ public:
     void OnBeforeSerialize() {
         keys.clear();
         values.clear();
-        for (const auto& [k, v] : _entries) {
+        for (const auto& [k, v] : entries_) {
             keys.push_back(k);
             values.push_back(v);
         }
@@ -28,32 +28,32 @@ public:
                                      std::to_string(values.size()) +
                                      " values after deserialization. Make sure that both key and value types are "
                                      "serializable.");
-        _entries.clear();
+        entries_.clear();
         for (std::size_t i = 0; i < keys.size(); ++i) Add(keys[i], values[i]);
     }
 
     // Fails when the key is present already.
     void Add(const TKey& key, const TValue& value) {
-        if (!_entries.emplace(key, value).second)
+        if (!entries_.emplace(key, value).second)
             throw std::invalid_argument("An item with the same key has already been added");
     }
     // Adds or replaces.
-    TValue& operator[](const TKey& key) { return _entries[key]; }
-    bool Remove(const TKey& key) { return _entries.erase(key) > 0; }
-    bool ContainsKey(const TKey& key) const { return _entries.contains(key); }
+    TValue& operator[](const TKey& key) { return entries_[key]; }
+    bool Remove(const TKey& key) { return entries_.erase(key) > 0; }
+    bool ContainsKey(const TKey& key) const { return entries_.contains(key); }
     const TValue* TryGetValue(const TKey& key) const {
-        auto it = _entries.find(key);
-        return it == _entries.end() ? nullptr : &it->second;
+        auto it = entries_.find(key);
+        return it == entries_.end() ? nullptr : &it->second;
     }
-    std::size_t Count() const { return _entries.size(); }
-    void Clear() { _entries.clear(); }
-    auto begin() const { return _entries.begin(); }
-    auto end() const { return _entries.end(); }
+    std::size_t Count() const { return entries_.size(); }
+    void Clear() { entries_.clear(); }
+    auto begin() const { return entries_.begin(); }
+    auto end() const { return entries_.end(); }
 
     friend bool operator==(const SerializableDictionary& a, const SerializableDictionary& b) {
-        return a._entries == b._entries;
+        return a.entries_ == b.entries_;
     }
 
 private:
-    std::map<TKey, TValue> _entries;
+    std::map<TKey, TValue> entries_;
 };

@@ -87,10 +87,10 @@ bool AudioPlayer::IsPaused() const { return Ask<bool>([&](auto& s) { return s.Ge
 void AudioPlayer::Update() {
     auto frequency = Ask<float>([&](auto& s) { return s.GetFrequency(_channelObj); });
     SmoothedPosition next =
-        Smooth(_time_pcm_smooth, Engine::Time::deltaTime(), frequency, Time_pcm(), Length_pcm(),
+        Smooth(time_pcm_smooth_, Engine::Time::deltaTime(), frequency, Time_pcm(), Length_pcm(),
                Ask<std::uint32_t>([&](auto& s) { return s.GetLength(_soundObj, TimeUnit::Ms); }));
-    _time_pcm_smooth = next.pcm;
-    _time_sec_smooth = next.sec;
+    time_pcm_smooth_ = next.pcm;
+    time_sec_smooth_ = next.sec;
 }
 
 void AudioPlayer::OnDestroy() {

@@ -22,10 +22,10 @@ public:
     static SmoothedPosition Smooth(std::int32_t pcmSmooth, double dt, float frequency, std::uint32_t position,
                                    std::uint32_t lengthPcm, std::uint32_t lengthMs);
 
-    double Time_sec_smooth() const { return _time_sec_smooth; }
-    void SetTime_sec_smooth(double value) { _time_sec_smooth = value; }
-    std::int32_t Time_pcm_smooth() const { return _time_pcm_smooth; }
-    void SetTime_pcm_smooth(std::int32_t value) { _time_pcm_smooth = value; }
+    double Time_sec_smooth() const { return time_sec_smooth_; }
+    void SetTime_sec_smooth(double value) { time_sec_smooth_ = value; }
+    std::int32_t Time_pcm_smooth() const { return time_pcm_smooth_; }
+    void SetTime_pcm_smooth(std::int32_t value) { time_pcm_smooth_ = value; }
 
     bool Mute() const;
     void SetMute(bool mute);
@@ -60,8 +60,8 @@ public:
 private:
     Engine::Routine PlayDelayedIterator(float delay);
 
-    double _time_sec_smooth = 0;
-    std::int32_t _time_pcm_smooth = 0;
+    double time_sec_smooth_ = 0;
+    std::int32_t time_pcm_smooth_ = 0;
     Engine::Audio::Sound _soundObj;
     Engine::Audio::Channel _channelObj;
     Engine::Audio::ChannelGroup _channelGroupObj;

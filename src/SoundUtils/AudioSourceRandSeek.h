@@ -8,7 +8,7 @@ namespace SoundUtils {
 // Plays its source's clip from a random point and fades the volume in (menu ambience).
 class AudioSourceRandSeek : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Audio::AudioSource> source;
     bool randSeekOnStart = false;
     float smoothVolume = 1;

@@ -17,13 +17,13 @@ void FmodManager::ReleaseSound(Engine::Audio::Sound sound) {
 }
 
 void FmodManager::Init() {
-    _system = std::make_unique<Engine::Audio::System>(kMaxChannels);
-    fmodSystem = _system.get();
+    system_ = std::make_unique<Engine::Audio::System>(kMaxChannels);
+    fmodSystem = system_.get();
 }
 
 void FmodManager::OnDestroy() {
-    if (fmodSystem == _system.get()) fmodSystem = nullptr;
-    _system.reset();
+    if (fmodSystem == system_.get()) fmodSystem = nullptr;
+    system_.reset();
 }
 
 } // namespace SoundUtils

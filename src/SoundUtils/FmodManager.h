@@ -25,7 +25,7 @@ public:
     void OnDestroy() override;
 
 private:
-    std::unique_ptr<Engine::Audio::System> _system;
+    std::unique_ptr<Engine::Audio::System> system_;
 };
 
 } // namespace SoundUtils

@@ -7,13 +7,13 @@
 namespace SoundUtils {
 
 LockedSound::LockedSound(const Engine::Audio::System& system, Engine::Audio::Sound sound)
-    : _lock(system.Lock(sound, 0, std::numeric_limits<std::uint64_t>::max())) {
+    : lock_(system.Lock(sound, 0, std::numeric_limits<std::uint64_t>::max())) {
     const Engine::Audio::SoundFormat format = system.GetFormat(sound);
-    const std::span<const std::byte> bytes = _lock.bytes();
+    const std::span<const std::byte> bytes = lock_.bytes();
     // The system keeps its samples as int16 values, so the bytes are aligned for them.
-    _pcm.samples = {reinterpret_cast<const std::int16_t*>(bytes.data()), bytes.size() / sizeof(std::int16_t)};
-    _pcm.sampleRate = format.sampleRate;
-    _pcm.channels = format.channels;
+    pcm_.samples = {reinterpret_cast<const std::int16_t*>(bytes.data()), bytes.size() / sizeof(std::int16_t)};
+    pcm_.sampleRate = format.sampleRate;
+    pcm_.channels = format.channels;
 }
 
 LockedSound::LockedSound(Engine::Audio::Sound sound) {

@@ -13,11 +13,11 @@ public:
     // Through the game's audio system (FmodManager); no samples while there is none.
     explicit LockedSound(Engine::Audio::Sound sound);
 
-    const PcmData& pcm() const { return _pcm; }
+    const PcmData& pcm() const { return pcm_; }
 
 private:
-    Engine::Audio::SampleLock _lock;
-    PcmData _pcm;
+    Engine::Audio::SampleLock lock_;
+    PcmData pcm_;
 };
 
 } // namespace SoundUtils

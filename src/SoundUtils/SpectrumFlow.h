@@ -30,7 +30,7 @@ public:
         void GetSpectrumForChannel(int channelIndex, std::span<float> spectrum) const;
     };
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<AudioPlayer> player;
     float multiplier = 1;
 

@@ -15,7 +15,7 @@ namespace Korvane::UI {
 // The achievements panel: every achievement, the unlocked ones with their date.
 class AchievementsPanelUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Text> titles;
     Engine::Ref<Engine::Text> dates;
     Engine::Ref<Engine::NavigationGroup> navigation;
@@ -30,7 +30,7 @@ public:
 // The menu's achievements button, shown once the game service's sign-in attempt has completed.
 class AchievementsUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::GameObject> button;
     Engine::Ref<AchievementsPanelUI> panel;
 

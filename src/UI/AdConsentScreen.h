@@ -11,7 +11,7 @@ class AdConsentScreen : public Engine::Component {
 public:
     static constexpr const char* prefs_resultGdprSdk = "result_gdpr_sdk";
 
-    // Editor value.
+    // Set by the template or scene that builds it.
     std::string mainScene = "AppodealDemo";
 
     void Agree() { Answer(1); }

@@ -19,7 +19,7 @@ namespace Korvane::UI {
 // be reached, a spinner while one runs and a line saying how it went.
 class CloudSaveUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<UIUtils::CanvasGroupASetter> loaderSpinner;
     Engine::Ref<Engine::GameObject> buttons;
     Engine::Ref<Engine::Text> messageLabel;

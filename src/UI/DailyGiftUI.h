@@ -15,7 +15,7 @@ namespace Korvane::UI {
 // the command line passes through the menu without a visit) and says so for a few seconds.
 class DailyGiftUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<UIUtils::CanvasGroupASetter> fader;
     Engine::Ref<Engine::Text> label;
     float visitSeconds = 1.5f; // real time the menu is open before it counts as a visit

@@ -13,7 +13,7 @@ class FreeCoinsUI : public Engine::Component {
 public:
     static constexpr int kReward = 100;
 
-    Engine::Ref<Engine::GameObject> button; // editor value
+    Engine::Ref<Engine::GameObject> button; // set by its template
 
     void OnButtonClick();
     void Start() override;

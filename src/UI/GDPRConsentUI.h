@@ -14,7 +14,7 @@ class GDPRConsentUI : public Engine::Component {
 public:
     static constexpr const char* prefs_gdprConsent = "GDPR_Consent";
 
-    // Editor value: the dialog's fading window.
+    // Set by the template or scene that builds it: the dialog's fading window.
     Engine::Ref<UIUtils::CanvasGroupASetter> window;
 
     // 1 agrees, 0 refuses.

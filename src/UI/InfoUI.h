@@ -11,7 +11,7 @@ namespace Korvane::UI {
 // The coin counter.
 class InfoUI : public Engine::Component {
 public:
-    Engine::Ref<Engine::Text> coinsLabel; // editor value
+    Engine::Ref<Engine::Text> coinsLabel; // set by its template
 
     void Update() override;
 };

@@ -11,7 +11,7 @@ namespace Korvane::UI {
 // The community button: opens the community page in the browser; hidden while no page is set.
 class JoinUsUI : public Engine::Component {
 public:
-    Engine::Ref<Engine::GameObject> button; // editor value
+    Engine::Ref<Engine::GameObject> button; // set by its template
 
     void OnButtonClick();
     void Start() override;

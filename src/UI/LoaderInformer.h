@@ -23,7 +23,7 @@ public:
     static constexpr const char* kLogFileName = "log.txt";
     static inline LoaderInformer* Singletone = nullptr;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Image> LoadingIndicator;
     Engine::Ref<Engine::Text> Text;
     Engine::Ref<Engine::Button> closeBtn;

@@ -18,7 +18,7 @@ namespace Korvane::UI {
 // out, untouchable, while another screen is shown.
 class MenuScreen : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Transform> anchor;
     Engine::Ref<Engine::CanvasGroup> group;
     Engine::Ref<UIUtils::CanvasGroupASetter> fader;

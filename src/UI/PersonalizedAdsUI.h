@@ -11,7 +11,7 @@ namespace Korvane::UI {
 // The settings' switch for personalised adverts (the answer the menu's consent dialog stored).
 class PersonalizedAdsUI : public SettingsElemUI {
 public:
-    // Editor value.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Toggle> toggle;
 
     // Sets the switch from the stored answer and reports its state as a change would.

@@ -13,7 +13,7 @@ class RateUsUI : public Engine::Component {
 public:
     static constexpr const char* prefs_rateUs = "RateUs";
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     float timeDelay = 120.0f; // seconds of game time since the start
     Engine::Ref<UIUtils::CanvasGroupASetter> window;
 

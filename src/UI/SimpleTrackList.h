@@ -17,7 +17,7 @@ class StartMenuUIModule;
 // until the full track screen takes the panel over.
 class SimpleTrackList : public Engine::Component {
 public:
-    // Editor values: the rows, each a button with its caption.
+    // Set by the template or scene that builds it: the rows, each a button with its caption.
     Engine::Ref<StartMenuUIModule> uiModule;
     std::vector<Engine::Ref<Engine::Button>> rows;
     std::vector<Engine::Ref<Engine::Text>> captions;

@@ -26,7 +26,7 @@ namespace Korvane::UI {
 // camera glides after it.
 class StartMenuUIModule : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Logic::StartMenuLogic> logic;
     Engine::Ref<Engine::Transform> cameraFollow;
     // The settings panel, shown on the car and level screens only.

@@ -32,7 +32,7 @@ TEST_P(AudioSourceRandomFXPlayTest, UnmutesOnlyWhenSoundEffectsAreOn) {
     Engine::World::Get().BeginConstruction();
     auto& go = Engine::GameObject::Create("CrystalBurst");
     auto& source = go.AddComponent<Engine::Audio::AudioSource>();
-    source.SetMute(true); // the effect's editor state
+    source.SetMute(true); // the effect's state as its template leaves it
     go.AddComponent<AudioSourceRandomFXPlay>();
     Engine::World::Get().EndConstruction();
     Frames(1);

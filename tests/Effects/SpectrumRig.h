@@ -14,7 +14,7 @@ protected:
         WorldFixture::SetUp();
         flow = &Engine::GameObject::Create("SpectrumFlow").AddComponent<SoundUtils::SpectrumFlow>();
     }
-    // Runs `build` as a template builder would: editor values first, then Awake.
+    // Runs `build` as a template builder would: its values first, then Awake.
     template <class F>
     static auto Build(F build) {
         Engine::World::Get().BeginConstruction();

@@ -150,14 +150,14 @@ protected:
     }
 
     // A generator of kind G on `spline`, with a level logic for the mode and a content register;
-    // `editor` sets the kind's own editor values before Awake.
+    // `configure` sets the kind's own values before Awake, as its template would.
     template <class G>
     G& MakeGeneratorOn(const std::string& mode, std::vector<float> beatMap, float lengthSec,
-                       const std::function<void(G&)>& editor = {}) {
+                       const std::function<void(G&)>& configure = {}) {
         logic = &Engine::GameObject::Create("LevelLogic").AddComponent<Korvane::Logic::MusicalLevelLogic>();
         logic->SetGameMode(mode);
         manager = &Engine::GameObject::Create("Content").AddComponent<Korvane::LevelModules::LevelContentManager>();
-        Engine::World::Get().BeginConstruction(); // editor values first, then Awake
+        Engine::World::Get().BeginConstruction(); // set by its template first, then Awake
         auto& g = Engine::GameObject::Create("Generator").AddComponent<G>();
         g.pointsCreator = spline;
         g._levelLogic = logic;
@@ -165,7 +165,7 @@ protected:
         g.crystal_prefab = {kCrystal};
         g.pillar_prefab = {kPillar};
         g.endWall_prefab = {kWall};
-        if (editor) editor(g);
+        if (configure) configure(g);
         Engine::World::Get().EndConstruction();
         g.SetContentManager(manager);
         g.SetCoords(coords);

@@ -16,7 +16,7 @@ class TrackMeshCreatorTest : public TestSupport::WorldFixture {};
 } // namespace
 
 TEST_F(TrackMeshCreatorTest, MarkersDefineTheProfileAndTheMeshGetsBoundsAndNormals) {
-    Engine::World::Get().BeginConstruction(); // editor values are in place before Awake
+    Engine::World::Get().BeginConstruction(); // set by its template are in place before Awake
     auto& root = Engine::GameObject::Create("strip");
     std::vector<Engine::Ref<Engine::Transform>> markers;
     for (glm::vec3 p : {glm::vec3(-2, 0.5f, 9), glm::vec3(2, 0.5f, -9)}) {

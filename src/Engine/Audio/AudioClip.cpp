@@ -7,8 +7,8 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
     return audio ? std::make_shared<AudioClip>(std::move(*audio)) : nullptr;
 }
 
-AudioClip::AudioClip(DecodedAudio audio) : _data(std::make_shared<const DecodedAudio>(std::move(audio))) {}
+AudioClip::AudioClip(DecodedAudio audio) : data_(std::make_shared<const DecodedAudio>(std::move(audio))) {}
 
-float AudioClip::length() const { return _data->sampleRate > 0 ? float(double(_data->frames) / _data->sampleRate) : 0.0f; }
+float AudioClip::length() const { return data_->sampleRate > 0 ? float(double(data_->frames) / data_->sampleRate) : 0.0f; }
 
 } // namespace Engine::Audio

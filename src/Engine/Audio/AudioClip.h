@@ -14,13 +14,13 @@ public:
     explicit AudioClip(DecodedAudio audio);
 
     float length() const; // seconds
-    int frequency() const { return _data->sampleRate; }
-    int channels() const { return _data->channels; }
-    std::uint32_t samples() const { return _data->frames; }
-    const std::shared_ptr<const DecodedAudio>& data() const { return _data; }
+    int frequency() const { return data_->sampleRate; }
+    int channels() const { return data_->channels; }
+    std::uint32_t samples() const { return data_->frames; }
+    const std::shared_ptr<const DecodedAudio>& data() const { return data_; }
 
 private:
-    std::shared_ptr<const DecodedAudio> _data;
+    std::shared_ptr<const DecodedAudio> data_;
 };
 
 } // namespace Engine::Audio

@@ -18,7 +18,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Fill fill, std::string& error) {
         return nullptr;
     }
     std::unique_ptr<AudioDevice> device(new AudioDevice());
-    device->_fill = std::move(fill);
+    device->fill_ = std::move(fill);
     SDL_AudioSpec want{};
     want.freq = kPreferredRate;
     want.format = AUDIO_F32SYS;
@@ -29,28 +29,28 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Fill fill, std::string& error) {
     SDL_AudioSpec have{};
     // The block size stays ours: SDL 2.26 reports a changed one to the callback but keeps the
     // buffer at the size asked for.
-    device->_id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device->_id == 0) {
+    device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device->id_ == 0) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    device->_rate = have.freq;
-    device->_blockFrames = have.samples;
-    if (const char* driver = SDL_GetCurrentAudioDriver()) device->_driver = driver;
-    SDL_PauseAudioDevice(device->_id, 0);
+    device->rate_ = have.freq;
+    device->blockFrames_ = have.samples;
+    if (const char* driver = SDL_GetCurrentAudioDriver()) device->driver_ = driver;
+    SDL_PauseAudioDevice(device->id_, 0);
     return device;
 }
 
 AudioDevice::~AudioDevice() {
     // Closing waits for a running callback, so nothing is mixed into freed state afterwards.
-    SDL_CloseAudioDevice(_id);
+    SDL_CloseAudioDevice(id_);
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void AudioDevice::Callback(void* self, unsigned char* stream, int bytes) {
     auto* device = static_cast<AudioDevice*>(self);
-    device->_fill(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
+    device->fill_(reinterpret_cast<float*>(stream), bytes / int(2 * sizeof(float)));
 }
 
 } // namespace Engine::Audio

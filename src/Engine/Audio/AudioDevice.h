@@ -16,19 +16,19 @@ public:
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
 
-    int rate() const { return _rate; }
-    int blockFrames() const { return _blockFrames; }
-    const std::string& driver() const { return _driver; }
+    int rate() const { return rate_; }
+    int blockFrames() const { return blockFrames_; }
+    const std::string& driver() const { return driver_; }
 
 private:
     AudioDevice() = default;
     static void Callback(void* self, unsigned char* stream, int bytes);
 
-    Fill _fill;
-    unsigned _id = 0;
-    int _rate = 0;
-    int _blockFrames = 0;
-    std::string _driver;
+    Fill fill_;
+    unsigned id_ = 0;
+    int rate_ = 0;
+    int blockFrames_ = 0;
+    std::string driver_;
 };
 
 } // namespace Engine::Audio

@@ -17,51 +17,51 @@ System& AudioSource::SourceSystem() {
 }
 
 void AudioSource::SetVolume(float volume) {
-    _volume = volume;
-    SourceSystem().SetVolume(_channel, volume);
+    volume_ = volume;
+    SourceSystem().SetVolume(channel_, volume);
 }
 
 void AudioSource::SetMute(bool mute) {
-    _mute = mute;
-    SourceSystem().SetMute(_channel, mute);
+    mute_ = mute;
+    SourceSystem().SetMute(channel_, mute);
 }
 
 float AudioSource::time() const {
     System& system = SourceSystem();
-    if (!system.IsPlaying(_channel)) return _startTime;
-    return float(double(system.GetPosition(_channel, TimeUnit::Pcm)) / system.GetFormat(_sound).sampleRate);
+    if (!system.IsPlaying(channel_)) return startTime_;
+    return float(double(system.GetPosition(channel_, TimeUnit::Pcm)) / system.GetFormat(sound_).sampleRate);
 }
 
 void AudioSource::SetTime(float seconds) {
-    _startTime = std::max(0.0f, seconds);
+    startTime_ = std::max(0.0f, seconds);
     System& system = SourceSystem();
-    if (system.IsPlaying(_channel))
-        system.SetPosition(_channel, std::uint32_t(double(_startTime) * system.GetFormat(_sound).sampleRate), TimeUnit::Pcm);
+    if (system.IsPlaying(channel_))
+        system.SetPosition(channel_, std::uint32_t(double(startTime_) * system.GetFormat(sound_).sampleRate), TimeUnit::Pcm);
 }
 
-bool AudioSource::isPlaying() const { return SourceSystem().IsPlaying(_channel) && !SourceSystem().GetPaused(_channel); }
+bool AudioSource::isPlaying() const { return SourceSystem().IsPlaying(channel_) && !SourceSystem().GetPaused(channel_); }
 
 void AudioSource::Play() {
     System& system = SourceSystem();
-    system.Stop(_channel);
+    system.Stop(channel_);
     if (!clip) return;
-    if (clip != _soundClip) {
+    if (clip != soundClip_) {
         ReleaseSound();
-        _sound = system.CreateSound(clip->data());
-        _soundClip = clip;
+        sound_ = system.CreateSound(clip->data());
+        soundClip_ = clip;
     }
-    _channel = system.PlaySound(_sound, {}, true);
-    system.SetVolume(_channel, _volume);
-    system.SetMute(_channel, _mute);
-    system.SetLoop(_channel, loop);
-    system.SetPosition(_channel, std::uint32_t(double(_startTime) * clip->frequency()), TimeUnit::Pcm);
-    system.SetPaused(_channel, false);
+    channel_ = system.PlaySound(sound_, {}, true);
+    system.SetVolume(channel_, volume_);
+    system.SetMute(channel_, mute_);
+    system.SetLoop(channel_, loop);
+    system.SetPosition(channel_, std::uint32_t(double(startTime_) * clip->frequency()), TimeUnit::Pcm);
+    system.SetPaused(channel_, false);
 }
 
 void AudioSource::Stop() {
-    SourceSystem().Stop(_channel);
-    _channel = {};
-    _startTime = 0;
+    SourceSystem().Stop(channel_);
+    channel_ = {};
+    startTime_ = 0;
 }
 
 void AudioSource::OnDisable() { Stop(); }
@@ -72,9 +72,9 @@ void AudioSource::OnDestroy() {
 }
 
 void AudioSource::ReleaseSound() {
-    if (_sound) SourceSystem().Release(_sound);
-    _sound = {};
-    _soundClip.reset();
+    if (sound_) SourceSystem().Release(sound_);
+    sound_ = {};
+    soundClip_.reset();
 }
 
 } // namespace Engine::Audio

@@ -20,10 +20,10 @@ public:
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
 
-    float volume() const { return _volume; }
+    float volume() const { return volume_; }
     void SetVolume(float volume);
     // A muted source plays on in silence; the flag carries over to every later Play.
-    bool mute() const { return _mute; }
+    bool mute() const { return mute_; }
     void SetMute(bool mute);
     // Seconds into the clip; set before Play, it is where playing starts.
     float time() const;
@@ -39,12 +39,12 @@ public:
 private:
     void ReleaseSound();
 
-    float _volume = 1;
-    bool _mute = false;
-    float _startTime = 0;
-    std::shared_ptr<AudioClip> _soundClip; // the clip `_sound` was made from
-    Sound _sound;
-    Channel _channel;
+    float volume_ = 1;
+    bool mute_ = false;
+    float startTime_ = 0;
+    std::shared_ptr<AudioClip> soundClip_; // the clip `sound_` was made from
+    Sound sound_;
+    Channel channel_;
 };
 
 } // namespace Engine::Audio

@@ -27,9 +27,9 @@ public:
 
     // A power of two in [kMinWindow, kMaxWindow]; false (and no change) otherwise.
     bool SetWindowSize(int size);
-    int windowSize() const { return _size; }
+    int windowSize() const { return size_; }
     void SetWindowType(FftWindow type);
-    FftWindow windowType() const { return _type; }
+    FftWindow windowType() const { return type_; }
 
     // `interleaved` holds `frames` frames of `channels` samples; null feeds silence.
     void Feed(const float* interleaved, int frames, int channels);
@@ -44,20 +44,20 @@ private:
     void Transform();
     void Load(int channel, std::vector<float>& target);
 
-    int _size = 1024;
-    FftWindow _type = FftWindow::Hanning;
-    int _channels = 0;
-    std::vector<float> _history; // interleaved ring of `_size` frames
-    int _write = 0;
+    int size_ = 1024;
+    FftWindow type_ = FftWindow::Hanning;
+    int channels_ = 0;
+    std::vector<float> history_; // interleaved ring of `size_` frames
+    int write_ = 0;
 
-    int _snapshotChannels = 0;
-    std::vector<float> _snapshot; // oldest frame first, interleaved
-    std::vector<float> _window;
-    float _windowSum = 0;
-    std::vector<float> _twiddleRe, _twiddleIm;
-    std::vector<int> _bitReverse;
-    std::vector<float> _re, _im;
-    std::array<std::vector<float>, FftSpectrum::kMaxChannels> _spectra;
+    int snapshotChannels_ = 0;
+    std::vector<float> snapshot_; // oldest frame first, interleaved
+    std::vector<float> window_;
+    float windowSum_ = 0;
+    std::vector<float> _twiddleRe, twiddleIm_;
+    std::vector<int> bitReverse_;
+    std::vector<float> _re, im_;
+    std::array<std::vector<float>, FftSpectrum::kMaxChannels> spectra_;
 };
 
 } // namespace Engine::Audio

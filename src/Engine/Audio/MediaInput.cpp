@@ -49,15 +49,15 @@ void CheckRegularFile(const std::string& path) {
 
 } // namespace
 
-MediaInput::MediaInput(const std::string& path, Limits limits) : _guard(std::make_unique<Guard>()) {
+MediaInput::MediaInput(const std::string& path, Limits limits) : guard_(std::make_unique<Guard>()) {
     MediaLog::Install();
     CheckRegularFile(path);
-    _guard->deadline = Clock::now() + limits.openTime;
-    _guard->maxBytes = limits.openBytes;
+    guard_->deadline = Clock::now() + limits.openTime;
+    guard_->maxBytes = limits.openBytes;
     AVFormatContext* raw = avformat_alloc_context();
     if (!raw) throw std::bad_alloc();
-    raw->interrupt_callback = {&Interrupt, _guard.get()};
-    _guard->format = raw;
+    raw->interrupt_callback = {&Interrupt, guard_.get()};
+    guard_->format = raw;
     AVDictionary* options = nullptr;
     // Only plain local files: a playlist or a name must never reach another protocol.
     av_dict_set(&options, "protocol_whitelist", "file", 0);
@@ -65,32 +65,32 @@ MediaInput::MediaInput(const std::string& path, Limits limits) : _guard(std::mak
     int rc = avformat_open_input(&raw, ("file:" + path).c_str(), nullptr, &options);
     av_dict_free(&options);
     if (rc < 0) { // avformat_open_input has freed the context
-        _guard->format = nullptr;
-        if (_guard->tripped) throw MediaInputError("it is not a readable media file (nothing playable near its start)");
+        guard_->format = nullptr;
+        if (guard_->tripped) throw MediaInputError("it is not a readable media file (nothing playable near its start)");
         throw MediaInputError("it is not a readable media file (" + AvError(rc) + ")", rc);
     }
-    _format = raw;
+    format_ = raw;
 }
 
 MediaInput::~MediaInput() {
-    if (_format) avformat_close_input(&_format);
+    if (format_) avformat_close_input(&format_);
 }
 
 void MediaInput::ProbeStreams() {
-    int rc = avformat_find_stream_info(_format, nullptr);
+    int rc = avformat_find_stream_info(format_, nullptr);
     // An interrupted probe may still report success with nothing real found.
-    if (rc < 0 || _guard->tripped) {
-        if (_guard->tripped) throw MediaInputError("its streams cannot be read (nothing playable near its start)");
+    if (rc < 0 || guard_->tripped) {
+        if (guard_->tripped) throw MediaInputError("its streams cannot be read (nothing playable near its start)");
         throw MediaInputError("its streams cannot be read (" + AvError(rc) + ")", rc);
     }
 }
 
 void MediaInput::ReadUntil(Clock::time_point deadline) {
-    _guard->deadline = deadline;
-    _guard->maxBytes = 0;
-    _guard->tripped = false;
+    guard_->deadline = deadline;
+    guard_->maxBytes = 0;
+    guard_->tripped = false;
 }
 
-bool MediaInput::Interrupted() const { return _guard->tripped; }
+bool MediaInput::Interrupted() const { return guard_->tripped; }
 
 } // namespace Engine::Audio

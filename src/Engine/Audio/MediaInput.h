@@ -39,13 +39,13 @@ public:
     // True when the last failed read was cut by a limit.
     bool Interrupted() const;
 
-    AVFormatContext* format() const { return _format; }
+    AVFormatContext* format() const { return format_; }
 
 private:
     struct Guard;
     static int Interrupt(void* guard);
-    std::unique_ptr<Guard> _guard;
-    AVFormatContext* _format = nullptr;
+    std::unique_ptr<Guard> guard_;
+    AVFormatContext* format_ = nullptr;
 };
 
 } // namespace Engine::Audio

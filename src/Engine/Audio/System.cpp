@@ -219,14 +219,14 @@ Output System::DefaultOutput() {
     return driver && std::string_view(driver) == "dummy" ? Output::Virtual : Output::Device;
 }
 
-System::System(int maxChannels, std::optional<Output> output) : _impl(std::make_unique<Impl>()) {
-    Impl& s = *_impl;
+System::System(int maxChannels, std::optional<Output> output) : impl_(std::make_unique<Impl>()) {
+    Impl& s = *impl_;
     s.maxChannels = std::clamp(maxChannels, 1, kMaxSlots);
     s.slots.resize(std::size_t(s.maxChannels));
     s.groups[kMasterGroup].name = "master";
     if (output.value_or(DefaultOutput()) == Output::Device) {
         std::string error;
-        s.device = AudioDevice::Open([impl = _impl.get()](float* stereo, int frames) {
+        s.device = AudioDevice::Open([impl = impl_.get()](float* stereo, int frames) {
             std::lock_guard lock(impl->mutex);
             impl->Mix(stereo, frames);
         }, error);
@@ -252,16 +252,16 @@ System::~System() {
         std::lock_guard lock(r.mutex);
         std::erase(r.systems, this);
     }
-    _impl->device.reset();
+    impl_->device.reset();
 }
 
-Output System::output() const { return _impl->output; }
-bool System::deviceMissing() const { return _impl->deviceMissing; }
-int System::outputRate() const { return _impl->rate; }
-int System::maxChannels() const { return _impl->maxChannels; }
+Output System::output() const { return impl_->output; }
+bool System::deviceMissing() const { return impl_->deviceMissing; }
+int System::outputRate() const { return impl_->rate; }
+int System::maxChannels() const { return impl_->maxChannels; }
 
 void System::AdvanceVirtual(double seconds) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     if (s.output != Output::Virtual || !(seconds > 0)) return;
     std::lock_guard lock(s.mutex);
     s.virtualCarry += seconds * s.rate;
@@ -273,7 +273,7 @@ void System::AdvanceVirtual(double seconds) {
 }
 
 void System::Render(std::span<float> stereo) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     if (s.output != Output::Virtual) return;
     std::lock_guard lock(s.mutex);
     for (std::size_t at = 0; at + 1 < stereo.size(); at += 2 * kBlock)
@@ -291,14 +291,14 @@ Sound System::CreateSound(std::shared_ptr<const DecodedAudio> data) {
     if (!data || data->channels <= 0 || data->sampleRate <= 0 ||
         data->samples.size() != std::size_t(data->frames) * data->channels)
         return {};
-    std::lock_guard lock(_impl->mutex);
-    Sound sound{_impl->nextSound++};
-    _impl->sounds.emplace(sound.id, std::move(data));
+    std::lock_guard lock(impl_->mutex);
+    Sound sound{impl_->nextSound++};
+    impl_->sounds.emplace(sound.id, std::move(data));
     return sound;
 }
 
 bool System::Release(Sound sound) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     std::lock_guard lock(s.mutex);
     if (!s.sounds.erase(sound.id)) return false;
     for (ChannelSlot& slot : s.slots)
@@ -307,14 +307,14 @@ bool System::Release(Sound sound) {
 }
 
 SoundFormat System::GetFormat(Sound sound) const {
-    std::lock_guard lock(_impl->mutex);
-    const DecodedAudio* data = _impl->Find(sound);
+    std::lock_guard lock(impl_->mutex);
+    const DecodedAudio* data = impl_->Find(sound);
     return data ? SoundFormat{data->channels, 16, data->sampleRate} : SoundFormat{};
 }
 
 std::uint32_t System::GetLength(Sound sound, TimeUnit unit) const {
-    std::lock_guard lock(_impl->mutex);
-    const DecodedAudio* data = _impl->Find(sound);
+    std::lock_guard lock(impl_->mutex);
+    const DecodedAudio* data = impl_->Find(sound);
     if (!data) return 0;
     std::uint64_t frames = data->frames;
     switch (unit) {
@@ -328,18 +328,18 @@ std::uint32_t System::GetLength(Sound sound, TimeUnit unit) const {
 
 SampleLock System::Lock(Sound sound, std::uint64_t offsetBytes, std::uint64_t lengthBytes) const {
     SampleLock lock;
-    std::lock_guard guard(_impl->mutex);
-    auto it = _impl->sounds.find(sound.id);
-    if (it == _impl->sounds.end()) return lock;
+    std::lock_guard guard(impl_->mutex);
+    auto it = impl_->sounds.find(sound.id);
+    if (it == impl_->sounds.end()) return lock;
     auto bytes = std::as_bytes(std::span(it->second->samples));
     if (offsetBytes >= bytes.size()) return lock;
-    lock._data = it->second;
-    lock._bytes = bytes.subspan(offsetBytes, std::min<std::uint64_t>(lengthBytes, bytes.size() - offsetBytes));
+    lock.data_ = it->second;
+    lock.bytes_ = bytes.subspan(offsetBytes, std::min<std::uint64_t>(lengthBytes, bytes.size() - offsetBytes));
     return lock;
 }
 
 Channel System::PlaySound(Sound sound, ChannelGroup group, bool paused) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     std::lock_guard lock(s.mutex);
     auto it = s.sounds.find(sound.id);
     if (it == s.sounds.end()) return {};
@@ -363,26 +363,26 @@ Channel System::PlaySound(Sound sound, ChannelGroup group, bool paused) {
 }
 
 bool System::IsPlaying(Channel channel) const {
-    std::lock_guard lock(_impl->mutex);
-    return _impl->Find(channel) != nullptr;
+    std::lock_guard lock(impl_->mutex);
+    return impl_->Find(channel) != nullptr;
 }
 
 Sound System::GetCurrentSound(Channel channel) const {
-    std::lock_guard lock(_impl->mutex);
-    const ChannelSlot* slot = _impl->Find(channel);
+    std::lock_guard lock(impl_->mutex);
+    const ChannelSlot* slot = impl_->Find(channel);
     return slot ? Sound{slot->sound} : Sound{};
 }
 
 ChannelGroup System::GetChannelGroup(Channel channel) const {
-    std::lock_guard lock(_impl->mutex);
-    const ChannelSlot* slot = _impl->Find(channel);
+    std::lock_guard lock(impl_->mutex);
+    const ChannelSlot* slot = impl_->Find(channel);
     return slot ? ChannelGroup{slot->group} : ChannelGroup{};
 }
 
 bool System::Stop(Channel channel) {
-    std::lock_guard lock(_impl->mutex);
-    ChannelSlot* slot = _impl->Find(channel);
-    if (slot) _impl->Free(*slot);
+    std::lock_guard lock(impl_->mutex);
+    ChannelSlot* slot = impl_->Find(channel);
+    if (slot) impl_->Free(*slot);
     return slot != nullptr;
 }
 
@@ -406,36 +406,36 @@ T Read(const Impl& impl, Handle handle, Getter read) {
 
 } // namespace
 
-bool System::SetPaused(Channel c, bool paused) { return Change(*_impl, c, [&](ChannelSlot& s) { s.paused = paused; }); }
-bool System::GetPaused(Channel c) const { return Read<bool>(*_impl, c, [](const ChannelSlot& s) { return s.paused; }); }
-bool System::SetMute(Channel c, bool mute) { return Change(*_impl, c, [&](ChannelSlot& s) { s.mute = mute; }); }
-bool System::GetMute(Channel c) const { return Read<bool>(*_impl, c, [](const ChannelSlot& s) { return s.mute; }); }
-bool System::SetVolume(Channel c, float volume) { return Change(*_impl, c, [&](ChannelSlot& s) { s.volume = volume; }); }
-float System::GetVolume(Channel c) const { return Read<float>(*_impl, c, [](const ChannelSlot& s) { return s.volume; }); }
-float System::GetPitch(Channel c) const { return Read<float>(*_impl, c, [](const ChannelSlot& s) { return s.pitch; }); }
+bool System::SetPaused(Channel c, bool paused) { return Change(*impl_, c, [&](ChannelSlot& s) { s.paused = paused; }); }
+bool System::GetPaused(Channel c) const { return Read<bool>(*impl_, c, [](const ChannelSlot& s) { return s.paused; }); }
+bool System::SetMute(Channel c, bool mute) { return Change(*impl_, c, [&](ChannelSlot& s) { s.mute = mute; }); }
+bool System::GetMute(Channel c) const { return Read<bool>(*impl_, c, [](const ChannelSlot& s) { return s.mute; }); }
+bool System::SetVolume(Channel c, float volume) { return Change(*impl_, c, [&](ChannelSlot& s) { s.volume = volume; }); }
+float System::GetVolume(Channel c) const { return Read<float>(*impl_, c, [](const ChannelSlot& s) { return s.volume; }); }
+float System::GetPitch(Channel c) const { return Read<float>(*impl_, c, [](const ChannelSlot& s) { return s.pitch; }); }
 float System::GetFrequency(Channel c) const {
-    return Read<float>(*_impl, c, [](const ChannelSlot& s) { return s.frequency; });
+    return Read<float>(*impl_, c, [](const ChannelSlot& s) { return s.frequency; });
 }
 
 bool System::SetPitch(Channel c, float pitch) {
-    return Change(*_impl, c, [&](ChannelSlot& s) {
+    return Change(*impl_, c, [&](ChannelSlot& s) {
         s.pitch = std::max(0.0f, pitch);
-        _impl->ApplyRate(s);
+        impl_->ApplyRate(s);
     });
 }
 
 bool System::SetFrequency(Channel c, float frequency) {
-    return Change(*_impl, c, [&](ChannelSlot& s) {
+    return Change(*impl_, c, [&](ChannelSlot& s) {
         s.frequency = std::max(0.0f, frequency);
-        _impl->ApplyRate(s);
+        impl_->ApplyRate(s);
     });
 }
 
-bool System::SetLoop(Channel c, bool loop) { return Change(*_impl, c, [&](ChannelSlot& s) { s.voice->SetLoop(loop); }); }
+bool System::SetLoop(Channel c, bool loop) { return Change(*impl_, c, [&](ChannelSlot& s) { s.voice->SetLoop(loop); }); }
 
 bool System::SetPosition(Channel c, std::uint32_t position, TimeUnit unit) {
-    std::lock_guard lock(_impl->mutex);
-    ChannelSlot* slot = _impl->Find(c);
+    std::lock_guard lock(impl_->mutex);
+    ChannelSlot* slot = impl_->Find(c);
     if (!slot) return false;
     const DecodedAudio& data = slot->voice->data();
     std::uint64_t frame = position;
@@ -448,7 +448,7 @@ bool System::SetPosition(Channel c, std::uint32_t position, TimeUnit unit) {
 }
 
 std::uint32_t System::GetPosition(Channel c, TimeUnit unit) const {
-    return Read<std::uint32_t>(*_impl, c, [unit](const ChannelSlot& s) {
+    return Read<std::uint32_t>(*impl_, c, [unit](const ChannelSlot& s) {
         const DecodedAudio& data = s.voice->data();
         std::uint64_t frame = s.voice->position();
         if (unit == TimeUnit::Ms) return std::uint32_t(frame * 1000 / std::uint64_t(data.sampleRate));
@@ -460,14 +460,14 @@ std::uint32_t System::GetPosition(Channel c, TimeUnit unit) const {
 ChannelGroup System::GetMasterChannelGroup() const { return ChannelGroup{kMasterGroup}; }
 
 ChannelGroup System::CreateChannelGroup(const std::string& name) {
-    std::lock_guard lock(_impl->mutex);
-    ChannelGroup group{_impl->nextGroup++};
-    _impl->groups[group.id].name = name;
+    std::lock_guard lock(impl_->mutex);
+    ChannelGroup group{impl_->nextGroup++};
+    impl_->groups[group.id].name = name;
     return group;
 }
 
 bool System::Release(ChannelGroup group) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     std::lock_guard lock(s.mutex);
     if (group.id == kMasterGroup || !s.groups.erase(group.id)) return false;
     for (ChannelSlot& slot : s.slots)
@@ -476,7 +476,7 @@ bool System::Release(ChannelGroup group) {
 }
 
 bool System::Stop(ChannelGroup group) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     std::lock_guard lock(s.mutex);
     if (!s.Find(group)) return false;
     for (ChannelSlot& slot : s.slots)
@@ -484,22 +484,22 @@ bool System::Stop(ChannelGroup group) {
     return true;
 }
 
-bool System::SetPaused(ChannelGroup g, bool paused) { return Change(*_impl, g, [&](GroupState& s) { s.paused = paused; }); }
-bool System::GetPaused(ChannelGroup g) const { return Read<bool>(*_impl, g, [](const GroupState& s) { return s.paused; }); }
-bool System::SetMute(ChannelGroup g, bool mute) { return Change(*_impl, g, [&](GroupState& s) { s.mute = mute; }); }
-bool System::GetMute(ChannelGroup g) const { return Read<bool>(*_impl, g, [](const GroupState& s) { return s.mute; }); }
-bool System::SetVolume(ChannelGroup g, float volume) { return Change(*_impl, g, [&](GroupState& s) { s.volume = volume; }); }
-float System::GetVolume(ChannelGroup g) const { return Read<float>(*_impl, g, [](const GroupState& s) { return s.volume; }); }
+bool System::SetPaused(ChannelGroup g, bool paused) { return Change(*impl_, g, [&](GroupState& s) { s.paused = paused; }); }
+bool System::GetPaused(ChannelGroup g) const { return Read<bool>(*impl_, g, [](const GroupState& s) { return s.paused; }); }
+bool System::SetMute(ChannelGroup g, bool mute) { return Change(*impl_, g, [&](GroupState& s) { s.mute = mute; }); }
+bool System::GetMute(ChannelGroup g) const { return Read<bool>(*impl_, g, [](const GroupState& s) { return s.mute; }); }
+bool System::SetVolume(ChannelGroup g, float volume) { return Change(*impl_, g, [&](GroupState& s) { s.volume = volume; }); }
+float System::GetVolume(ChannelGroup g) const { return Read<float>(*impl_, g, [](const GroupState& s) { return s.volume; }); }
 
 Dsp System::CreateFftDsp() {
-    std::lock_guard lock(_impl->mutex);
-    Dsp dsp{_impl->nextDsp++};
-    _impl->dsps.emplace(dsp.id, std::make_unique<DspState>());
+    std::lock_guard lock(impl_->mutex);
+    Dsp dsp{impl_->nextDsp++};
+    impl_->dsps.emplace(dsp.id, std::make_unique<DspState>());
     return dsp;
 }
 
 bool System::Release(Dsp dsp) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     std::lock_guard lock(s.mutex);
     DspState* state = s.Find(dsp);
     if (!state) return false;
@@ -509,8 +509,8 @@ bool System::Release(Dsp dsp) {
 }
 
 bool System::SetParameterInt(Dsp dsp, FftParameter parameter, int value) {
-    std::lock_guard lock(_impl->mutex);
-    DspState* state = _impl->Find(dsp);
+    std::lock_guard lock(impl_->mutex);
+    DspState* state = impl_->Find(dsp);
     if (!state) return false;
     if (parameter == FftParameter::WindowSize) return state->fft.SetWindowSize(value);
     if (value < int(FftWindow::Rect) || value > int(FftWindow::BlackmanHarris)) return false;
@@ -519,13 +519,13 @@ bool System::SetParameterInt(Dsp dsp, FftParameter parameter, int value) {
 }
 
 int System::GetParameterInt(Dsp dsp, FftParameter parameter) const {
-    return Read<int>(*_impl, dsp, [parameter](const DspState& s) {
+    return Read<int>(*impl_, dsp, [parameter](const DspState& s) {
         return parameter == FftParameter::WindowSize ? s.fft.windowSize() : int(s.fft.windowType());
     });
 }
 
 bool System::AddDsp(Channel channel, Dsp dsp) {
-    Impl& s = *_impl;
+    Impl& s = *impl_;
     std::lock_guard lock(s.mutex);
     ChannelSlot* slot = s.Find(channel);
     DspState* state = s.Find(dsp);
@@ -538,20 +538,20 @@ bool System::AddDsp(Channel channel, Dsp dsp) {
 }
 
 Dsp System::GetDsp(Channel channel, int index) const {
-    return Read<Dsp>(*_impl, channel, [index](const ChannelSlot& s) {
+    return Read<Dsp>(*impl_, channel, [index](const ChannelSlot& s) {
         return index >= 0 && std::size_t(index) < s.dsps.size() ? Dsp{s.dsps[std::size_t(index)]} : Dsp{};
     });
 }
 
 int System::GetNumDsps(Channel channel) const {
-    return Read<int>(*_impl, channel, [](const ChannelSlot& s) { return int(s.dsps.size()); });
+    return Read<int>(*impl_, channel, [](const ChannelSlot& s) { return int(s.dsps.size()); });
 }
 
 bool System::GetSpectrum(Dsp dsp, FftSpectrum& out) {
     DspState* state;
     {
-        std::lock_guard lock(_impl->mutex);
-        state = _impl->Find(dsp);
+        std::lock_guard lock(impl_->mutex);
+        state = impl_->Find(dsp);
         if (!state) return false;
         state->fft.Snapshot();
     }

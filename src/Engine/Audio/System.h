@@ -30,13 +30,13 @@ enum class FftParameter { WindowSize = 0, WindowType = 1 };
 class SampleLock {
 public:
     SampleLock() = default;
-    std::span<const std::byte> bytes() const { return _bytes; }
-    explicit operator bool() const { return !_bytes.empty(); }
+    std::span<const std::byte> bytes() const { return bytes_; }
+    explicit operator bool() const { return !bytes_.empty(); }
 
 private:
     friend class System;
-    std::shared_ptr<const DecodedAudio> _data;
-    std::span<const std::byte> _bytes;
+    std::shared_ptr<const DecodedAudio> data_;
+    std::span<const std::byte> bytes_;
 };
 
 // The audio system: sounds decoded into memory, a fixed number of channels mixed to stereo at the
@@ -126,7 +126,7 @@ public:
 
 private:
     struct Impl;
-    std::unique_ptr<Impl> _impl;
+    std::unique_ptr<Impl> impl_;
 };
 
 } // namespace Engine::Audio

@@ -12,14 +12,14 @@ class Voice {
 public:
     Voice(std::shared_ptr<const DecodedAudio> data, int outputRate);
 
-    const DecodedAudio& data() const { return *_data; }
-    std::uint32_t position() const { return static_cast<std::uint32_t>(_frame); }
+    const DecodedAudio& data() const { return *data_; }
+    std::uint32_t position() const { return static_cast<std::uint32_t>(frame_); }
     void SetPosition(std::uint32_t frame);
     // Source frames per second (frequency × pitch).
     void SetRate(double framesPerSecond);
-    void SetLoop(bool loop) { _loop = loop; }
-    bool loop() const { return _loop; }
-    bool ended() const { return _ended; }
+    void SetLoop(bool loop) { loop_ = loop; }
+    bool loop() const { return loop_; }
+    bool ended() const { return ended_; }
 
     // Writes `frames` frames of the sound's channels (pre-fader, -1..1) to `out`; after the end, zeros.
     void Render(float* out, int frames);
@@ -31,15 +31,15 @@ private:
     float Sample(std::int64_t frame, int channel) const;
     void WrapOrEnd();
 
-    std::shared_ptr<const DecodedAudio> _data;
-    std::int64_t _length;
-    std::int64_t _denominator;
-    std::int64_t _stepWhole = 0;
-    std::int64_t _stepFraction = 0;
-    std::int64_t _frame = 0;
-    std::int64_t _fraction = 0;
-    bool _loop = false;
-    bool _ended = false;
+    std::shared_ptr<const DecodedAudio> data_;
+    std::int64_t length_;
+    std::int64_t denominator_;
+    std::int64_t stepWhole_ = 0;
+    std::int64_t stepFraction_ = 0;
+    std::int64_t frame_ = 0;
+    std::int64_t fraction_ = 0;
+    bool loop_ = false;
+    bool ended_ = false;
 };
 
 } // namespace Engine::Audio

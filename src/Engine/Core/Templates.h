@@ -7,7 +7,7 @@ namespace Engine {
 class GameObject;
 class Transform;
 
-// Named object builders ("prefabs"). Instantiating one builds a fresh tree with its editor values,
+// Named object builders ("prefabs"). Instantiating one builds a fresh tree with the values its builder sets,
 // then runs Awake/OnEnable on it.
 class Templates {
 public:
@@ -20,7 +20,7 @@ public:
     static bool InspectRoot(const std::string& name, const std::function<bool(GameObject& root)>& test);
 };
 
-// A reference to a template, as an editor field holds one.
+// A reference to a template, as a field of a component holds one.
 struct TemplateRef {
     std::string name;
     explicit operator bool() const { return !name.empty(); }

@@ -13,7 +13,7 @@ namespace Engine {
 class Transform final : public Component {
 public:
     Transform* parent() const { return parent_; }
-    // worldPositionStays keeps the world pose, as the editor does when re-parenting.
+    // worldPositionStays keeps the world pose through the re-parenting.
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& children() const { return children_; }
     std::size_t childCount() const { return children_.size(); }

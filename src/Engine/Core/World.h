@@ -53,7 +53,7 @@ public:
     }
 
     // Objects created between Begin and End get their Awake/OnEnable at End, after the
-    // builder has set their editor values (templates and scenes use this).
+    // builder has set their values (templates and scenes use this).
     void BeginConstruction() { ++constructionDepth_; }
     void EndConstruction();
 

@@ -22,21 +22,21 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 
 int AnimationCurve::AddKey(const Keyframe& key) {
     if (std::isnan(key.time)) return -1;
-    auto it = std::lower_bound(_keys.begin(), _keys.end(), key.time,
+    auto it = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                [](const Keyframe& k, float t) { return k.time < t; });
-    if (it != _keys.end() && it->time == key.time) return -1;
-    it = _keys.insert(it, key);
-    return static_cast<int>(it - _keys.begin());
+    if (it != keys_.end() && it->time == key.time) return -1;
+    it = keys_.insert(it, key);
+    return static_cast<int>(it - keys_.begin());
 }
 
 float AnimationCurve::Evaluate(float time) const {
-    if (_keys.empty()) return 0.0f;
-    if (time <= _keys.front().time) return _keys.front().value;
-    if (time >= _keys.back().time) return _keys.back().value;
+    if (keys_.empty()) return 0.0f;
+    if (time <= keys_.front().time) return keys_.front().value;
+    if (time >= keys_.back().time) return keys_.back().value;
     // Not-a-number fails both comparisons above; hold the first key rather than search with it.
-    if (std::isnan(time)) return _keys.front().value;
+    if (std::isnan(time)) return keys_.front().value;
 
-    const auto next = std::upper_bound(_keys.begin(), _keys.end(), time,
+    const auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
                                        [](float t, const Keyframe& k) { return t < k.time; });
     const Keyframe& k0 = *(next - 1);
     const Keyframe& k1 = *next;

@@ -14,7 +14,7 @@ struct Keyframe {
     float outTangent = 0.0f;
 };
 
-// A keyed curve as editors author them: cubic Hermite between keys, clamped outside them.
+// A keyed curve as content states them: cubic Hermite between keys, clamped outside them.
 class AnimationCurve {
 public:
     AnimationCurve() = default;
@@ -28,14 +28,14 @@ public:
     // Inserts in time order; returns its index, or -1 when a key already sits at that time (or the
     // time is not a number).
     int AddKey(const Keyframe& key);
-    std::span<const Keyframe> keys() const { return _keys; }
-    int length() const { return static_cast<int>(_keys.size()); }
+    std::span<const Keyframe> keys() const { return keys_; }
+    int length() const { return static_cast<int>(keys_.size()); }
 
     // An empty curve evaluates to 0.
     float Evaluate(float time) const;
 
 private:
-    std::vector<Keyframe> _keys;
+    std::vector<Keyframe> keys_;
 };
 
 } // namespace Engine

@@ -35,16 +35,16 @@ Gradient Gradient::Linear(const glm::vec4& from, const glm::vec4& to) {
 }
 
 void Gradient::SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys) {
-    _colorKeys = std::move(colorKeys);
-    _alphaKeys = std::move(alphaKeys);
-    std::stable_sort(_colorKeys.begin(), _colorKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
-    std::stable_sort(_alphaKeys.begin(), _alphaKeys.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    colorKeys_ = std::move(colorKeys);
+    alphaKeys_ = std::move(alphaKeys);
+    std::stable_sort(colorKeys_.begin(), colorKeys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    std::stable_sort(alphaKeys_.begin(), alphaKeys_.end(), [](auto& a, auto& b) { return a.time < b.time; });
 }
 
 glm::vec4 Gradient::Evaluate(float time) const {
     const float t = time > 0.0f ? std::min(time, 1.0f) : 0.0f; // a NaN reads as 0
-    const glm::vec3 c = Sample(_colorKeys, t, mode, glm::vec3(1.0f), [](const GradientColorKey& k) { return k.color; });
-    const float a = Sample(_alphaKeys, t, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
+    const glm::vec3 c = Sample(colorKeys_, t, mode, glm::vec3(1.0f), [](const GradientColorKey& k) { return k.color; });
+    const float a = Sample(alphaKeys_, t, mode, 1.0f, [](const GradientAlphaKey& k) { return k.alpha; });
     return {c, a};
 }
 

@@ -21,7 +21,7 @@ enum class GradientMode {
     Fixed, // each key's value holds up to and including its time
 };
 
-// A colour gradient as editors author it: colour keys and alpha keys on 0..1, evaluated separately
+// A colour gradient as content states it: colour keys and alpha keys on 0..1, evaluated separately
 // and clamped outside the keys. With no colour keys the colour is white; with no alpha keys alpha is 1.
 class Gradient {
 public:
@@ -35,15 +35,15 @@ public:
 
     // Keys are kept sorted by time.
     void SetKeys(std::vector<GradientColorKey> colorKeys, std::vector<GradientAlphaKey> alphaKeys);
-    const std::vector<GradientColorKey>& colorKeys() const { return _colorKeys; }
-    const std::vector<GradientAlphaKey>& alphaKeys() const { return _alphaKeys; }
+    const std::vector<GradientColorKey>& colorKeys() const { return colorKeys_; }
+    const std::vector<GradientAlphaKey>& alphaKeys() const { return alphaKeys_; }
 
     // `time` is clamped to [0, 1]; no allocation.
     glm::vec4 Evaluate(float time) const;
 
 private:
-    std::vector<GradientColorKey> _colorKeys;
-    std::vector<GradientAlphaKey> _alphaKeys;
+    std::vector<GradientColorKey> colorKeys_;
+    std::vector<GradientAlphaKey> alphaKeys_;
 };
 
 } // namespace Engine

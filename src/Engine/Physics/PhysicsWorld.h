@@ -76,7 +76,7 @@ public:
 
     // Settles which colliders belong to which body.
     void Resolve();
-    // Brings the Bullet world up to date with the transforms and editor values.
+    // Brings the Bullet world up to date with the transforms and the values set on the colliders.
     void Sync();
     void Step(double dt);
     void Overlap(btCollisionShape& shape, const btTransform& pose, std::vector<Collider*>& results,

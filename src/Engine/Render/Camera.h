@@ -12,7 +12,7 @@ class RenderTexture;
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 
-// A perspective camera looking along its transform's forward (+z, left-handed as the editor's).
+// A perspective camera looking along its transform's forward (+z, left-handed).
 // Every enabled camera renders each frame, lowest depth first.
 class Camera : public Component {
 public:

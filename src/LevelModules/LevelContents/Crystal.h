@@ -14,7 +14,7 @@ class Crystal : public LevelContentObj {
 public:
     static constexpr double kBurstLifetime = 3.0;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef effect_prefab; // a particle burst
     float spectrumCoeff = 1;           // burst speed per unit of the car's spectrum loudness
 

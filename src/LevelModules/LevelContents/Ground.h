@@ -9,7 +9,7 @@ class Ground : public LevelContentObj {
 public:
     static constexpr double kOutroSeconds = 10.0;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     float threshold = 100;
     float outroLerpSpeed = 10;
 

@@ -16,7 +16,7 @@ namespace Korvane::LevelModules::LevelContents {
 // in the level's content register until it is destroyed.
 class LevelContentObj : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     float radius = 0; // clearance the scattered scenery keeps from the track's centre line
     float beatTime_sec = 0; // the music time the object stands for (its beat)
     Engine::Ref<CoordinatesAnchor::CoordsTr> coordsGoComponent;

@@ -12,7 +12,7 @@ namespace Korvane::LevelModules::LevelContents {
 // A room of the station theme; z of `size` is its length along the track.
 class Room : public LevelContentObj {
 public:
-    glm::vec3 size{0.0f}; // editor value
+    glm::vec3 size{0.0f}; // set by its template
 
     void DestroyRoom(Characters::SplineRacer* character);
 };

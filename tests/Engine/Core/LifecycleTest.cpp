@@ -53,12 +53,12 @@ TEST_F(Lifecycle, TemplateValuesAreSetBeforeAwake) {
     };
     Templates::Register("probe", [&](GameObject& root) {
         auto& p = root.AddComponent<Probe>();
-        p.value = "editor value";
+        p.value = "template value";
         p.out = &seenInAwake;
     });
     GameObject* go = Instantiate("probe");
     ASSERT_NE(go, nullptr);
-    EXPECT_EQ(seenInAwake, "editor value");
+    EXPECT_EQ(seenInAwake, "template value");
     EXPECT_EQ(Instantiate("no such template"), nullptr);
 }
 

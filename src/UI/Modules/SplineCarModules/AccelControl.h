@@ -7,7 +7,7 @@ namespace Korvane::UI::Modules::SplineCarModules {
 // smooths the motion. With the defaults a quarter of gravity reaches the edge of the track.
 class AccelControl : public SlideControl {
 public:
-    // Editor value.
+    // Set by the template or scene that builds it.
     float sens = 4.0f;
 
     // One frame with the acceleration's x axis, in units of gravity.

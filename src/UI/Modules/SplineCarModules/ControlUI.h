@@ -16,7 +16,7 @@ class TapsJoystickControl;
 // "ControlCurrent" preference selects, and each frame passes that control's offset to the car.
 class ControlUI : public Engine::Component {
 public:
-    // Editor values: the two controls, their objects inactive until chosen.
+    // Set by the template or scene that builds it: the two controls, their objects inactive until chosen.
     Engine::Ref<TapsJoystickControl> tapsControl;
     Engine::Ref<AccelControl> accelControl;
 

@@ -74,8 +74,8 @@ void EndScreenUI::ShowEndScreen() {
     SetText(comboValue, std::to_string(combo));
     SetText(scoresValue, std::to_string(scores + combo));
     PlayerInfo::PlayerStorage::CurrData().AddCoins(std::int64_t(scores) + combo);
-    coinsSaved = PlayerInfo::PlayerStorage::SaveLocal();
-    if (!coinsSaved) {
+    coinsSaved_ = PlayerInfo::PlayerStorage::SaveLocal();
+    if (!coinsSaved_) {
         // The coins stay in this run's record; the next successful save stores them.
         SetText(saveFailedLabel, "Your coins could not be saved (is the disk full or read-only?)");
         if (Engine::Text* label = saveFailedLabel.get()) label->gameObject().SetActive(true);

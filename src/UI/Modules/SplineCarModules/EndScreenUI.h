@@ -20,7 +20,7 @@ class SplineCarUIModule;
 // total, and pays the total into the player's coins, once.
 class EndScreenUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<SplineCarUIModule> module;
     Engine::Ref<UIUtils::CanvasGroupASetterCurve> groupAlphaSetter;
     Engine::Ref<Engine::Text> trackInfoLabel;
@@ -32,7 +32,7 @@ public:
     Engine::Ref<Engine::Text> saveFailedLabel; // shown when the paid coins could not be stored
 
     // False once paying the coins could not be written to the save.
-    bool CoinsSaved() const { return coinsSaved; }
+    bool CoinsSaved() const { return coinsSaved_; }
 
     bool EndScreenIsShown() const { return endScreenIsShown; }
     void ShowEndScreen();
@@ -44,7 +44,7 @@ public:
 
 private:
     bool endScreenIsShown = false;
-    bool coinsSaved = true;
+    bool coinsSaved_ = true;
 };
 
 } // namespace Korvane::UI::Modules::SplineCarModules

@@ -16,7 +16,7 @@ class SplineCarUIModule;
 // The heads-up display: the track caption, the music's progress bar, the running score and combo.
 class MainUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<SplineCarUIModule> module;
     Engine::Ref<Engine::Text> scoresLabel;
     Engine::Ref<Engine::Text> comboLabel;

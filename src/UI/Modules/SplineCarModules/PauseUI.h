@@ -23,7 +23,7 @@ public:
     static constexpr float kTimerLen = 3.0f;
     static constexpr float kTimerSpeed = 2.0f;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<SplineCarUIModule> module;
     Engine::Ref<Engine::CanvasGroup> menuCanvasGroup;
     float alphaLerpSpeed = 8.0f;

@@ -15,7 +15,7 @@ class ControlUI;
 // that goes to the car as soon as it is set.
 class SlideControl : public Engine::Component, public ISlideInput {
 public:
-    // Editor value.
+    // Set by the template or scene that builds it.
     Engine::Ref<ControlUI> controlUI;
 
     float CurrSlideOffset() const override { return _currSlideOffset; }

@@ -36,7 +36,7 @@ class SplineCarUIModule : public UIModuleBase {
 public:
     static constexpr const char* prefs_cameraDistance = "CameraDistance";
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<OrbitalCameraUI> orbitalCameraUI;
     float MaxNoiseFreq = 3.0f;
     float MaxNoiseAmpl = 3.0f;

@@ -15,7 +15,7 @@ class TapsJoystickControl;
 // a quick player, towards the lane AutoSteer chooses.
 class TapsAutopilot : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<TapsJoystickControl> taps;
     float lookAheadSec = 1.0f;  // how far ahead the player looks, in seconds of the car's travel
     float pressInterval = 0.1f; // the shortest time between two taps

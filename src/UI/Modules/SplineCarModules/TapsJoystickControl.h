@@ -9,7 +9,7 @@ namespace Korvane::UI::Modules::SplineCarModules {
 // left or right within the car's range. With the defaults the lanes are -14, 0 and 14.
 class TapsJoystickControl : public SlideControl {
 public:
-    // Editor value: the engine's input axis read each frame.
+    // Set by the template or scene that builds it: the engine's input axis read each frame.
     std::string horizontalAxis = "Horizontal";
 
     // Bound to the on-screen tap controls.
