@@ -16,7 +16,7 @@ namespace Korvane::Effects {
 // beats throw the sparks faster.
 class SpectrumBurstReaction : public SpectrumReaction {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     float threshold = 0.5f;
     float rearm = 0.7f;
     int count = 60;

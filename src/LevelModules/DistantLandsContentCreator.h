@@ -17,7 +17,7 @@ public:
     static constexpr float kGroundLead = 5.0f;
     static constexpr float kGroundTail = 1.25f; // after the next piece's time
 
-    // Editor values: the gate, and the ground piece (its mesh's depth is the step between pieces).
+    // Set by the template or scene that builds it: the gate, and the ground piece (its mesh's depth is the step between pieces).
     Engine::TemplateRef tunnel_prefab, ground_prefab;
 
     void PreGenerateContent() override;

@@ -13,7 +13,7 @@ public:
     static constexpr float kArcTail = 10.0f;
     static constexpr float kArc0Chance = 0.6f;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef arc0_prefab, arc1_prefab;
 
     void PreGenerateContent() override;

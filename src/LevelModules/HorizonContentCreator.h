@@ -13,7 +13,7 @@ public:
     static constexpr float kArkTail = 12.0f;
     static constexpr int kArk1Below = 33; // of a draw from 0 to 99
 
-    // Editor values. The third ark is part of the theme's set but never placed.
+    // Set by the template or scene that builds it. The third ark is part of the theme's set but never placed.
     Engine::TemplateRef ark0_prefab, ark1_prefab, ark2_prefab;
 
     void PreGenerateContent() override;

@@ -9,7 +9,7 @@ class SettingsUI;
 // The base of every setting element: shows the stored value on its control.
 class SettingsElemUI : public Engine::Component {
 public:
-    Engine::Ref<SettingsUI> settingsUI; // editor value: the panel it belongs to
+    Engine::Ref<SettingsUI> settingsUI; // set by its template: the panel it belongs to
 
     virtual void Refresh() {}
 };

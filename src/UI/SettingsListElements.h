@@ -15,7 +15,7 @@ namespace Korvane::UI {
 // writes the entry back at once. A value in no entry shows as the default index and is replaced.
 class SettingsListElemUI : public SettingsElemUI {
 public:
-    Engine::Ref<Engine::Dropdown> dropdown; // editor value; its options are the entries' captions
+    Engine::Ref<Engine::Dropdown> dropdown; // set by its template; its options are the entries' captions
 
     const std::vector<std::string>& Entries() const { return entries_; }
     void Refresh() override;

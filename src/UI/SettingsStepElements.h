@@ -12,8 +12,8 @@ namespace Korvane::UI {
 // A number stepped between bounds; the stepper shows it and its Left/Right move it by `step`.
 class SettingsStepElemUI : public SettingsElemUI {
 public:
-    Engine::Ref<Engine::Stepper> stepper; // editor value
-    float step = 0.1f;                    // editor value
+    Engine::Ref<Engine::Stepper> stepper; // set by its template
+    float step = 0.1f;                    // set by its template
 
     void ChangeValue(float delta) { SetValue(current_ + delta); }
     virtual void SetValue(float f) = 0;

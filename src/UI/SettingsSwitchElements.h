@@ -12,7 +12,7 @@ namespace Korvane::UI {
 // An on/off setting stored as 1 or 0; anything else stored reads as the default and is replaced.
 class SettingsSwitchElemUI : public SettingsElemUI {
 public:
-    Engine::Ref<Engine::Toggle> toggle; // editor value
+    Engine::Ref<Engine::Toggle> toggle; // set by its template
 
     void Refresh() override;
     void OnValueChanged(bool state);

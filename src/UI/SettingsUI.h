@@ -36,7 +36,7 @@ public:
         StateMachines::StateMachine* owner_ = nullptr;
     };
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::CanvasGroup> group;
     float lerpSpeed = 8.0f;
     Engine::Ref<Engine::NavigationGroup> navigation; // on the panel: its keys while shown
