@@ -15,6 +15,8 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string DemoTrack() { return std::string(KORVANE_BUILD_ASSETS_DIR) + "/music/neon-drift.ogg"; }
+// A ten-second click track: a whole race that pays coins, quickly.
+std::string ShortTrack() { return TestSupport::Fixture("click_44100_stereo.wav"); }
 
 std::string Quoted(const fs::path& p) { return "'" + p.string() + "'"; }
 
@@ -76,15 +78,15 @@ TEST(HostileInput, ACommandLineAskingForTheImpossibleIsRefusedBeforeItStarts) {
 // A name from an old disk: the race runs to its end and the result is valid JSON.
 TEST(HostileInput, ATrackWhoseNameIsNotUtf8RacesToItsResult) {
     TestSupport::TempHome home;
-    const fs::path track = home.path() / "caf\xE9.ogg";
-    fs::copy_file(DemoTrack(), track);
+    const fs::path track = home.path() / "caf\xE9.wav";
+    fs::copy_file(ShortTrack(), track);
     const fs::path out = home.path() / "result.json";
     auto run = RunKorvane("--no-render --level Vega --autoplay --track " + Quoted(track) + " --result-json " + Quoted(out) +
                           " --seconds 400");
     ASSERT_EQ(run.exitCode, 0) << run.out.substr(0, 2000);
     std::ifstream in(out);
     auto result = nlohmann::json::parse(in);
-    EXPECT_EQ(result["track"], (home.path() / "caf\xEF\xBF\xBD.ogg").string());
+    EXPECT_EQ(result["track"], (home.path() / "caf\xEF\xBF\xBD.wav").string());
     EXPECT_TRUE(result["coins_saved"].get<bool>());
 }
 
@@ -95,7 +97,7 @@ TEST(HostileInput, AFullDiskFailsTheRaceLoudlyAndLeavesNoEmptyBackup) {
     const fs::path record = home.path() / "record.json";
     std::ofstream(record) << R"({"coins": 50})";
     ASSERT_EQ(RunKorvane("save --import " + Quoted(record)).exitCode, 0);
-    auto out = Script("(ulimit -f 0; $K --no-render --level Vega --autoplay --track " + DemoTrack() +
+    auto out = Script("(ulimit -f 0; $K --no-render --level Vega --autoplay --track " + ShortTrack() +
                       " --seconds 400 --result-json " + Quoted(home.path() / "r.json") + " 2>&1; echo code=$?)");
     EXPECT_NE(out.find("code=1"), std::string::npos) << out.substr(out.size() > 3000 ? out.size() - 3000 : 0);
     EXPECT_NE(out.find("\"coins_saved\": false"), std::string::npos);
@@ -138,7 +140,7 @@ TEST(HostileInput, RacesRunTogetherOnOneHomeKeepEveryCoin) {
     TestSupport::TempHome home;
     std::string script;
     for (int i = 0; i < 3; ++i)
-        script += "$K --no-render --level Vega --autoplay --track " + DemoTrack() + " --seconds 400 --result-json " +
+        script += "$K --no-render --level Vega --autoplay --track " + ShortTrack() + " --seconds 400 --result-json " +
                   Quoted(home.path() / ("r" + std::to_string(i) + ".json")) + " >/dev/null 2>&1 & ";
     Script(script + "wait");
     long paid = 0;
