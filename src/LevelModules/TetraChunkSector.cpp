@@ -12,6 +12,7 @@
 #include "MeshUtils/MeshHelper_f.h"
 
 #include <atomic>
+#include <chrono>
 #include <exception>
 
 namespace Korvane::LevelModules {
@@ -53,8 +54,8 @@ TetraChunkSector::TetraChunkSector(ObjectPool<TetraChunkGo>& pool, std::shared_p
 TetraChunkSector::~TetraChunkSector() { WaitForTask(); }
 
 void TetraChunkSector::WaitForTask() {
-    if (!meshTask.valid()) return;
-    grid_->FlushSectorWork(); // work still held back for this frame's batch would never finish
+    if (!meshTask.valid() || meshTask.wait_for(std::chrono::seconds(0)) == std::future_status::ready) return;
+    grid_->FlushSectorWork(true); // work still held back for a batch would never finish
     meshTask.wait();
 }
 

@@ -25,18 +25,24 @@ using MeshUtils::MeshHelper_f;
 TetraGrid::TetraGrid() : sectorsQueue_(std::make_shared<ActionTimelines::ActionQueue>(kQueueBudgetMs, kQueueActionsPerUpdate)) {}
 
 TetraGrid::~TetraGrid() {
-    FlushSectorWork();
+    FlushSectorWork(true);
     grid_.reset(); // each sector waits for its work, which must not outlive the grid
 }
 
 void TetraGrid::StartSectorWork(std::function<void()> work) { sectorWork_.push_back(std::move(work)); }
 
-void TetraGrid::FlushSectorWork() {
+void TetraGrid::FlushSectorWork(bool mayWait) {
     if (sectorWork_.empty()) return;
-    Managers::PriorityScheduler::Lowest().QueueTask([batch = std::move(sectorWork_)] {
-        for (const auto& work : batch) work();
-    });
+    auto work = std::make_shared<std::vector<std::function<void()>>>(std::move(sectorWork_));
     sectorWork_.clear();
+    Managers::PriorityScheduler::Task batch = [work] {
+        for (const auto& w : *work) w();
+    };
+    auto& scheduler = Managers::PriorityScheduler::Lowest();
+    if (mayWait)
+        scheduler.QueueTask(std::move(batch));
+    else if (!scheduler.TryQueueTask(batch))
+        sectorWork_ = std::move(*work); // the workers hold the lock: next frame
 }
 
 SoundUtils::SpectrumFlow* TetraGrid::SpectrumFlowComponent() const { return spectrumFlow.get(); }
@@ -90,13 +96,15 @@ glm::vec2 TetraGrid::Pivot() const {
 void TetraGrid::Update() {
     if (!grid_ || !Enabled()) return;
     grid_->UpdateSectors(Pivot(), float(Engine::Time::time()));
-    FlushSectorWork();
+    // The worker threads run at the lowest priority and may hold a shared lock while not running:
+    // a frame never waits for one of them, it hands over and collects on a later frame instead.
+    FlushSectorWork(false);
     // About every other frame: uploads are spread out so that no frame carries many of them.
     if (Engine::Random::Range(0, 2) == 0) sectorsQueue_->UpdateActionQueue();
 }
 
 void TetraGrid::DestroyModule() {
-    FlushSectorWork();
+    FlushSectorWork(true);
     if (grid_) grid_->DestroySectors();
     pool_.Clear();
     Engine::Destroy(gameObject());
@@ -104,7 +112,7 @@ void TetraGrid::DestroyModule() {
 
 void TetraGrid::OnDestroy() {
     // The scene destroys the chunk objects itself; only the background work must end first.
-    FlushSectorWork();
+    FlushSectorWork(true);
     if (grid_) grid_->DestroySectors();
 }
 

@@ -85,9 +85,10 @@ public:
     void OnDestroy() override;
 
     // A sector's background work, held until FlushSectorWork: the sectors a frame creates go to the
-    // worker threads as one task, so the main thread touches the scheduler's lock once a frame.
+    // worker threads as one task, so the main thread touches the scheduler's lock once a frame. A
+    // flush that may not wait keeps the work for a later frame when the lock is busy.
     void StartSectorWork(std::function<void()> work);
-    void FlushSectorWork();
+    void FlushSectorWork(bool mayWait);
 
     // The window's corner for the observer, in single precision.
     glm::vec2 Pivot() const;

@@ -50,6 +50,16 @@ bool PriorityScheduler::HasThreads() const {
 
 void PriorityScheduler::QueueTask(Task task) {
     _tasks.Add(std::move(task));
+    StartThreads();
+}
+
+bool PriorityScheduler::TryQueueTask(Task& task) {
+    if (!_tasks.TryAdd(task)) return false;
+    StartThreads();
+    return true;
+}
+
+void PriorityScheduler::StartThreads() {
     std::lock_guard lock(threadsLock_);
     if (!_threads.empty()) return;
     for (int i = 0; i < _maximumConcurrencyLevel; ++i) {

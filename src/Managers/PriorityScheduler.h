@@ -27,6 +27,9 @@ public:
     PriorityScheduler& operator=(const PriorityScheduler&) = delete;
 
     void QueueTask(Task task);
+    // Queues the task only if that takes no waiting (the scheduler's threads may hold its lock while
+    // they are not running); false, and the task untouched, otherwise.
+    bool TryQueueTask(Task& task);
     bool TryExecuteTaskInline(const Task&) const { return false; }
     std::deque<Task> GetScheduledTasks() const { return _tasks.Snapshot(); }
     int MaximumConcurrencyLevel() const { return _maximumConcurrencyLevel; }
@@ -38,6 +41,7 @@ public:
     static const std::string& CurrentThreadName();
 
 private:
+    void StartThreads(); // on the first task
     void Worker(int index);
 
     Engine::BlockingCollection<Task> _tasks;

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,4 +30,34 @@ TEST(Tasks, BlockingCollectionHandsItemsAcrossThreadsInOrder) {
     consumer.join();
     ASSERT_EQ(got.size(), 100u);
     for (int i = 0; i < 100; ++i) EXPECT_EQ(got[i], i);
+}
+
+TEST(Tasks, BlockingCollectionClosingEndsEveryWaitingTakerAfterTheItems) {
+    Engine::BlockingCollection<int> c;
+    std::atomic<int> taken{0}, ended{0};
+    std::vector<std::thread> takers;
+    for (int t = 0; t < 4; ++t)
+        takers.emplace_back([&] {
+            while (c.Take()) ++taken;
+            ++ended;
+        });
+    for (int i = 0; i < 50; ++i) c.Add(i);
+    c.Close();
+    for (auto& t : takers) t.join();
+    EXPECT_EQ(taken.load(), 50);
+    EXPECT_EQ(ended.load(), 4);
+}
+
+TEST(Tasks, TryAddOnAFreeLockQueuesTheItemInOrderForATaker) {
+    Engine::BlockingCollection<std::string> c;
+    c.Add("first");
+    std::string item = "second";
+    ASSERT_TRUE(c.TryAdd(item)); // no other thread yet: the lock is free
+    std::vector<std::string> got;
+    std::thread taker([&] {
+        while (auto v = c.Take()) got.push_back(*v);
+    });
+    c.Close();
+    taker.join();
+    EXPECT_EQ(got, (std::vector<std::string>{"first", "second"}));
 }
