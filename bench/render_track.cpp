@@ -2,6 +2,8 @@
 // (llvmpipe when there is no GPU), with the segment window of the level (15 s ahead, 15 s behind).
 // Each iteration is one frame: the world's update (segment creation included), the render pipeline
 // (sky, eight strips, bloom, tone mapping) and the buffer swap.
+// One run per quality level (3 high, 0 minimal): the level's segments, camera precision, bloom
+// chain and fog distance, as the settings' quality list sets them.
 // Counters: main-thread CPU time per frame (update + submission), frame time (wall, GPU work
 // finished each frame), frames per second, draw calls, triangles, full-screen passes, live segments.
 //   KORVANE_BENCH_THREADS (default 2): rasteriser threads of llvmpipe (LP_NUM_THREADS).
@@ -16,6 +18,7 @@
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/RenderTexture.h"
 #include "LevelModules/TrackSegment.h"
+#include "Managers/QualityManager.h"
 #include "Logic/TrackPreview.h"
 #include "Logic/VegaLevelLogic.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
@@ -29,6 +32,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -63,7 +67,25 @@ int LiveSegments() {
     return n;
 }
 
+// The quality is a stored setting: kept in a throwaway home, never the user's.
+void UseThrowawayHome() {
+    static std::string home;
+    if (home.empty()) {
+        std::string pattern = "/tmp/korvane-bench-XXXXXX";
+        if (::mkdtemp(pattern.data())) home = pattern;
+    }
+    setenv("KORVANE_HOME", home.c_str(), 1);
+}
+
+const char* QualityName(int level) {
+    static const char* names[] = {"QualityMinimal", "QualityLow", "QualityMedium", "QualityHigh"};
+    return names[level];
+}
+
 void BM_VegaTrackScrolling(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
+    UseThrowawayHome();
+    Korvane::Managers::QualityManager::SetQuality(QualityName(level), 3 - level);
     const char* threads = std::getenv("KORVANE_BENCH_THREADS");
     setenv("LP_NUM_THREADS", threads ? threads : "2", 0);
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
@@ -133,6 +155,7 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
     state.counters["fullscreen_passes"] = last.fullScreenPasses;
     state.counters["live_segments"] = LiveSegments();
     state.counters["audio_s"] = preview.audioTime();
+    state.counters["quality"] = level;
     world.Reset();
     world.renderPhase = nullptr;
     window.reset();
@@ -140,6 +163,6 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_VegaTrackScrolling)->Unit(benchmark::kMillisecond)->Iterations(600)->UseRealTime();
+BENCHMARK(BM_VegaTrackScrolling)->ArgName("quality")->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 BENCHMARK_MAIN();

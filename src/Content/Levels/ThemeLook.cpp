@@ -1,5 +1,7 @@
 #include "Content/Levels/ThemeLook.h"
 
+#include "Effects/BloomSetter.h"
+#include "Effects/CamQualitySetter.h"
 #include "Effects/GaussianBlur.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/Bloom.h"
@@ -32,10 +34,16 @@ Engine::Camera& BuildThemeLook(const ThemeLook& look) {
     bloom.threshold = look.bloomThreshold;
     bloom.fullResolution = false;
     bloom.iterations = 4;
+    auto& strength = go.AddComponent<Effects::BloomSetter>();
+    strength.intens_high = look.bloomIntensity;
+    strength.intens_low = look.bloomIntensity * 0.5f;
     auto& blur = go.AddComponent<GaussianBlur>();
     blur.shader = Engine::Shader::Find("gaussian_blur");
     blur.opShader = Engine::Shader::Find("gaussian_blur_composite");
     blur.SetEnabled(false);
+    auto& quality = go.AddComponent<Effects::CamQualitySetter>();
+    quality.bloomEffect = &bloom;
+    quality.gaussianBlurEffect = &blur;
     return camera;
 }
 

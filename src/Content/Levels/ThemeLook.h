@@ -24,8 +24,9 @@ struct ThemeLook {
     float bloomThreshold = 1.0f;
 };
 
-// Applies the look to the render settings and builds the scene's camera with its bloom and the blur
-// (disabled: something enables it for the frames it should show in).
+// Applies the look to the render settings and builds the scene's camera with its bloom (at the
+// player's strength and quality) and the blur (disabled: something enables it for the frames it
+// should show in).
 Engine::Camera& BuildThemeLook(const ThemeLook& look);
 
 } // namespace Korvane::Content

@@ -2,8 +2,11 @@
 
 #include "Content/Interface/InterfaceKit.h"
 #include "Content/Menu/Showroom.h"
+#include "Effects/BloomSetter.h"
+#include "Effects/CamQualitySetter.h"
 #include "Effects/GaussianBlur.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Render/Bloom.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Shader.h"
 #include "Engine/Services/Advertising.h"
@@ -119,12 +122,24 @@ void BuildCloudSave(Column& column) {
     download.onClick.Subscribe([target] { if (target) target->LoadFromCloud(); });
 }
 
-GaussianBlur& MenuBlur(const Showroom& showroom) {
-    auto& blur = showroom.camera->gameObject().AddComponent<GaussianBlur>();
+// The menu camera follows the bloom and quality settings too, but keeps its own fog: the showroom is small.
+GaussianBlur& MenuCameraEffects(const Showroom& showroom) {
+    Engine::GameObject& camera = showroom.camera->gameObject();
+    auto& blur = camera.AddComponent<GaussianBlur>();
     blur.shader = Engine::Shader::Find("gaussian_blur");
     blur.opShader = Engine::Shader::Find("gaussian_blur_composite");
     blur._downSampleMode = DownSampleMode::Quarter;
     blur.SetEnabled(false);
+    auto* bloom = camera.GetComponent<Engine::Bloom>();
+    if (bloom) {
+        auto& strength = camera.AddComponent<Effects::BloomSetter>();
+        strength.intens_high = bloom->intensity;
+        strength.intens_low = bloom->intensity * 0.5f;
+    }
+    auto& quality = camera.AddComponent<Effects::CamQualitySetter>();
+    quality.bloomEffect = bloom;
+    quality.gaussianBlurEffect = &blur;
+    quality.nearerFog = false;
     return blur;
 }
 
@@ -137,7 +152,7 @@ UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
     auto& nav = panel.AddComponent<Engine::NavigationGroup>();
     settings.group = &group;
     settings.navigation = &nav;
-    if (showroom.camera) settings.backgroundBlur = &MenuBlur(showroom);
+    if (showroom.camera) settings.backgroundBlur = &MenuCameraEffects(showroom);
     Engine::Ref<UI::SettingsUI> target = &settings;
     nav.onBack.Subscribe([target] { if (target) target->HideMenu(); });
 

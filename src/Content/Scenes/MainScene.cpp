@@ -1,5 +1,6 @@
 #include "Content/Registration.h"
 #include "Content/Themes.h"
+#include "Effects/MSAARemover.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
 #include "Content/Interface/InterfaceKit.h"
@@ -46,6 +47,7 @@ void BuildAchievementsManager() {
 void RegisterMainScene() {
     Engine::SceneManager::RegisterScene(kMainSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("FmodManager").AddComponent<SoundUtils::FmodManager>();
+        Engine::GameObject::Create("MSAARemover").AddComponent<MSAARemover>();
         Engine::GameObject::Create("GPGAutoCloudSaving").AddComponent<Managers::GPGAutoCloudSaving>();
         Engine::GameObject::Create("GPGManager").AddComponent<Managers::GPGManager>();
         Engine::GameObject::Create("AppodealAdManager").AddComponent<Managers::AppodealAdManager>();

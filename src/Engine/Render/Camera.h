@@ -25,6 +25,8 @@ public:
     std::uint32_t cullingMask = 0xFFFFFFFFu; // one bit per layer
     bool allowHDR = true;
     bool allowMSAA = false;
+    // Share of the fog's distances this camera draws (nearer fog, fewer objects).
+    float drawDistance = 1.0f;
     // Renders here instead of the screen when set.
     std::shared_ptr<RenderTexture> targetTexture;
 

@@ -54,7 +54,8 @@ void SetCameraGlobals(const RenderView& view) {
     const float t = static_cast<float>(Time::time());
     g.SetVector(id.time, {t / 20.0f, t, t * 2.0f, t * 3.0f});
     g.SetColor(id.fogColor, RenderSettings::fogColor);
-    g.SetVector(id.fogParams, {RenderSettings::fogStartDistance, RenderSettings::fogEndDistance, 0.0f,
+    const float reach = view.camera ? view.camera->drawDistance : 1.0f;
+    g.SetVector(id.fogParams, {RenderSettings::fogStartDistance * reach, RenderSettings::fogEndDistance * reach, 0.0f,
                                RenderSettings::fog ? 1.0f : 0.0f});
     g.SetVector(id.lightDir, glm::vec4(glm::normalize(RenderSettings::lightDirection), 0.0f));
     g.SetColor(id.lightColor, RenderSettings::lightColor);
@@ -81,7 +82,8 @@ void DrawRenderers(const Camera& camera, const RenderView& view) {
     items.clear();
     const Frustum frustum(view.viewProjection);
     // Past the fog's end everything is the fog colour, the sky's horizon: nothing there needs drawing.
-    const float farthest = RenderSettings::fog ? RenderSettings::fogEndDistance : camera.farClipPlane;
+    const float reach = camera.drawDistance;
+    const float farthest = (RenderSettings::fog ? RenderSettings::fogEndDistance : camera.farClipPlane) * reach;
     for (Renderer* r : Renderer::all()) {
         if (!r->isActiveAndEnabled() || !((camera.cullingMask >> (r->gameObject().layer() & 31)) & 1u)) continue;
         Bounds b;
