@@ -35,6 +35,13 @@ struct PrefsConstants {
 
     // The chosen language of the interface ("English" or "Russian").
     static constexpr const char* prefs_language_current = "Language";
+    // The desktop's own settings.
+    static constexpr const char* prefs_fullscreen_on = "Fullscreen";
+    static constexpr const char* prefs_reduceFlashing_on = "ReduceFlashing";
+    static constexpr const char* prefs_music_volume = "MusicVolume";     // float 0 .. 1, default 1
+    static constexpr const char* prefs_effects_volume = "EffectsVolume"; // float 0 .. 1, default 1
+    static constexpr const char* prefs_av_offset_ms = "AudioVisualOffsetMs"; // int, -300 .. 300, default 0
+
     static constexpr const char* prefs_lang_english = "English";
     static constexpr const char* prefs_lang_russian = "Russian";
 };

@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
+#include "Managers/DesktopSettings.h"
 #include "SoundUtils/TrackFinder.h"
 #include "StateMachines/IState.h"
 
@@ -18,6 +19,7 @@ void MainManager::Awake() {
     _mainStateMachine = std::make_unique<StateMachines::StateMachine>();
     ScreenDPI = Engine::Screen::dpi();
     Resolution = Engine::Screen::currentResolution();
+    DesktopSettings::ApplyStored();
 }
 
 void MainManager::Start() {

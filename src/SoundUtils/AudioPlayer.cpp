@@ -38,7 +38,8 @@ void AudioPlayer::SetMute(bool mute) { Ask<bool>([&](auto& s) { return s.SetMute
 int AudioPlayer::Channels() const { return Ask<int>([&](auto& s) { return s.GetFormat(_soundObj).channels; }); }
 
 float AudioPlayer::Time_sec() const {
-    return float(Ask<std::uint32_t>([&](auto& s) { return s.GetPosition(_channelObj, TimeUnit::Ms); })) / 1000.0f;
+    const float heard = float(Ask<std::uint32_t>([&](auto& s) { return s.GetPosition(_channelObj, TimeUnit::Ms); })) / 1000.0f;
+    return std::max(0.0f, heard - float(clockOffsetSec_));
 }
 
 void AudioPlayer::SetTime_sec(float seconds) {
@@ -47,7 +48,10 @@ void AudioPlayer::SetTime_sec(float seconds) {
 }
 
 std::uint32_t AudioPlayer::Time_pcm() const {
-    return Ask<std::uint32_t>([&](auto& s) { return s.GetPosition(_channelObj, TimeUnit::Pcm); });
+    const std::uint32_t position = Ask<std::uint32_t>([&](auto& s) { return s.GetPosition(_channelObj, TimeUnit::Pcm); });
+    if (clockOffsetSec_ == 0) return position;
+    const double shifted = double(position) - clockOffsetSec_ * double(Frequency());
+    return shifted <= 0 ? 0u : std::uint32_t(shifted);
 }
 
 void AudioPlayer::SetTime_pcm(std::uint32_t samples) {

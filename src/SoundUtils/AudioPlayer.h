@@ -27,9 +27,15 @@ public:
     std::int32_t Time_pcm_smooth() const { return time_pcm_smooth_; }
     void SetTime_pcm_smooth(std::int32_t value) { time_pcm_smooth_ = value; }
 
+    // The game's clock runs this far behind the audio clock (the time sound takes to reach the
+    // player): positions read earlier by it, never before the start.
+    static void SetClockOffset(double seconds) { clockOffsetSec_ = seconds; }
+    static double ClockOffset() { return clockOffsetSec_; }
+
     bool Mute() const;
     void SetMute(bool mute);
     int Channels() const;
+    // The game's clock: the channel's position less the clock offset.
     float Time_sec() const;
     void SetTime_sec(float seconds);
     std::uint32_t Time_pcm() const;
@@ -60,6 +66,7 @@ public:
 private:
     Engine::Routine PlayDelayedIterator(float delay);
 
+    static inline double clockOffsetSec_ = 0;
     double time_sec_smooth_ = 0;
     std::int32_t time_pcm_smooth_ = 0;
     Engine::Audio::Sound _soundObj;

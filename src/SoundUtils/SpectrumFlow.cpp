@@ -1,6 +1,7 @@
 #include "SoundUtils/SpectrumFlow.h"
 
 #include "Engine/Audio/System.h"
+#include "Engine/Core/Time.h"
 #include "SoundUtils/FmodManager.h"
 
 #include <algorithm>
@@ -52,6 +53,11 @@ void SpectrumFlow::CreateSpectrum() {
         spectrum_sum += spectrum_norm[i];
     }
     spectrum_sum = spectrum_sum * (player->Volume() * multiplier);
+    if (!reduceFlashing) return;
+    // Everything that pulses reads these: limited here, no colour or glow flips faster.
+    const double now = Engine::Time::unscaledTime();
+    for (std::size_t i = 0; i < count; ++i) spectrum_norm[i] = normLimiters_[i].Step(spectrum_norm[i], now);
+    spectrum_sum = sumLimiter_.Step(spectrum_sum, now);
 }
 
 void SpectrumFlow::OnDestroy() {

@@ -3,6 +3,7 @@
 #include "Engine/Audio/FftAnalyzer.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "MathUtils/ReversalLimiter.h"
 #include "SoundUtils/AudioPlayer.h"
 
 #include <array>
@@ -37,6 +38,8 @@ public:
     std::vector<float> spectrum_norm = std::vector<float>(kNormLength, 0.0f);
     std::vector<float> spectrum_raw;
     float spectrum_sum = 0;
+    // Held to at most three turns a second, for players who need fewer flashes.
+    static inline bool reduceFlashing = false;
 
     // After the player's sound is set (its channel exists) and before playback starts.
     void Init();
@@ -49,6 +52,8 @@ private:
     Engine::Audio::Dsp spectrumDSP;
     FFT_struct fft_struct;
     float mobileDamp = 1;
+    std::vector<MathUtils::ReversalLimiter> normLimiters_ = std::vector<MathUtils::ReversalLimiter>(kNormLength);
+    MathUtils::ReversalLimiter sumLimiter_;
 };
 
 } // namespace SoundUtils

@@ -1,9 +1,11 @@
 #include "UI/SettingsStepElements.h"
 
 #include "Constants/DataConstants.h"
+#include "Constants/PrefsConstants.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/Stepper.h"
+#include "Managers/DesktopSettings.h"
 #include "Managers/MainManager.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@
 
 namespace Korvane::UI {
 using Constants::DataConstants;
+using Constants::PrefsConstants;
 using Engine::PlayerPrefs;
 
 namespace {
@@ -87,5 +90,36 @@ std::string ResolutionScalingUI::Label(float f) {
     // 0.2f is a hair above 0.2: without the tolerance it would read 21%.
     return std::to_string(static_cast<int>(std::ceil(static_cast<double>(f) * 100.0 - 1e-3))) + "%";
 }
+
+void VolumeElemUI::Refresh() {
+    const float stored = PlayerPrefs::GetFloat(key_, 1.0f);
+    SetValue(std::isfinite(stored) && stored >= 0.0f && stored <= 1.0f ? stored : 1.0f);
+}
+
+void VolumeElemUI::SetValue(float f) {
+    f = std::clamp(Finite(f, 1.0f), 0.0f, 1.0f);
+    PlayerPrefs::SetFloat(key_, f);
+    PlayerPrefs::Save();
+    apply_(f);
+    Show(f, std::to_string(static_cast<int>(std::lround(f * 100.0f))) + "%");
+}
+
+MusicVolumeUI::MusicVolumeUI() : VolumeElemUI(PrefsConstants::prefs_music_volume, &Managers::DesktopSettings::SetMusicVolume) {}
+
+EffectsVolumeUI::EffectsVolumeUI()
+    : VolumeElemUI(PrefsConstants::prefs_effects_volume, &Managers::DesktopSettings::SetEffectsVolume) {}
+
+void AvOffsetUI::Refresh() { SetValue(static_cast<float>(Managers::DesktopSettings::AvOffsetMs())); }
+
+void AvOffsetUI::SetValue(float f) {
+    constexpr float limit = Managers::DesktopSettings::kOffsetLimitMs;
+    const int ms = static_cast<int>(std::lround(std::clamp(Finite(f, 0.0f), -limit, limit)));
+    PlayerPrefs::SetInt(PrefsConstants::prefs_av_offset_ms, ms);
+    PlayerPrefs::Save();
+    Managers::DesktopSettings::SetAvOffsetMs(ms);
+    Show(static_cast<float>(ms), Label(ms));
+}
+
+std::string AvOffsetUI::Label(int ms) { return (ms > 0 ? "+" : "") + std::to_string(ms) + " ms"; }
 
 } // namespace Korvane::UI

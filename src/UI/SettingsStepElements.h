@@ -49,4 +49,37 @@ public:
     static std::string Label(float f);
 };
 
+// A mixer's volume, 0 to 100 %.
+class VolumeElemUI : public SettingsStepElemUI {
+public:
+    void Refresh() override;
+    void SetValue(float f) override;
+
+protected:
+    using Apply = void (*)(float);
+    VolumeElemUI(const char* key, Apply apply) : key_(key), apply_(apply) {}
+
+private:
+    const char* key_;
+    Apply apply_;
+};
+
+class MusicVolumeUI : public VolumeElemUI {
+public:
+    MusicVolumeUI();
+};
+
+class EffectsVolumeUI : public VolumeElemUI {
+public:
+    EffectsVolumeUI();
+};
+
+// How far the game's clock (judge and pictures) runs behind the audio, in milliseconds.
+class AvOffsetUI : public SettingsStepElemUI {
+public:
+    void Refresh() override;
+    void SetValue(float f) override;
+    static std::string Label(int ms);
+};
+
 } // namespace Korvane::UI

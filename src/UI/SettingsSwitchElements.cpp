@@ -3,6 +3,8 @@
 #include "Constants/PrefsConstants.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/Toggle.h"
+#include "Managers/DesktopSettings.h"
+#include "SoundUtils/SpectrumFlow.h"
 
 namespace Korvane::UI {
 using Constants::PrefsConstants;
@@ -32,11 +34,18 @@ void SettingsSwitchElemUI::Refresh() {
 void SettingsSwitchElemUI::OnValueChanged(bool state) {
     PlayerPrefs::SetInt(key_, state ? 1 : 0);
     PlayerPrefs::Save();
+    Apply(state);
 }
 
 BlurUI::BlurUI() : SettingsSwitchElemUI(PrefsConstants::prefs_blur_on, 0) {}
 SnowUI::SnowUI() : SettingsSwitchElemUI(PrefsConstants::prefs_snow_on, 0) {}
 SoundEffectsUI::SoundEffectsUI() : SettingsSwitchElemUI(PrefsConstants::prefs_soundFXOn, 0) {}
 VibrationUI::VibrationUI() : SettingsSwitchElemUI(PrefsConstants::prefs_vibrationsOn, 1) {}
+FullscreenUI::FullscreenUI() : SettingsSwitchElemUI(PrefsConstants::prefs_fullscreen_on, 0) {}
+ReduceFlashingUI::ReduceFlashingUI() : SettingsSwitchElemUI(PrefsConstants::prefs_reduceFlashing_on, 0) {}
+
+void FullscreenUI::Apply(bool on) { Managers::DesktopSettings::SetFullscreen(on); }
+
+void ReduceFlashingUI::Apply(bool on) { SoundUtils::SpectrumFlow::reduceFlashing = on; }
 
 } // namespace Korvane::UI

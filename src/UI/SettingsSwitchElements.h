@@ -22,6 +22,8 @@ public:
 
 protected:
     SettingsSwitchElemUI(std::string key, int defaultValue);
+    // What the choice does besides being stored.
+    virtual void Apply(bool /*on*/) {}
 
 private:
     std::string key_;
@@ -48,6 +50,24 @@ public:
 class VibrationUI : public SettingsSwitchElemUI {
 public:
     VibrationUI();
+};
+
+// The window or the whole screen (F11 switches too).
+class FullscreenUI : public SettingsSwitchElemUI {
+public:
+    FullscreenUI();
+
+protected:
+    void Apply(bool on) override;
+};
+
+// Spectrum pulses and camera shake held to at most three brightness flips a second.
+class ReduceFlashingUI : public SettingsSwitchElemUI {
+public:
+    ReduceFlashingUI();
+
+protected:
+    void Apply(bool on) override;
 };
 
 } // namespace Korvane::UI

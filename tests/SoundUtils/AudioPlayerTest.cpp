@@ -184,3 +184,19 @@ TEST_F(AudioPlayerTest, TheManagerOwnsTheSystemForItsLifetime) {
 }
 
 } // namespace
+
+// The audio-visual offset moves the game's clock behind the audio's, never before the start.
+TEST_F(AudioPlayerTest, TheClockOffsetShiftsTheGamesClockAgainstTheAudio) {
+    AudioPlayer& player = MakePlayer();
+    player.SetTime_sec(2.0f);
+    AudioPlayer::SetClockOffset(0.120);
+    EXPECT_NEAR(player.Time_sec(), 1.88f, 1e-4);
+    EXPECT_EQ(player.Time_pcm(), 2u * 44100 - 5292);
+    AudioPlayer::SetClockOffset(-0.050);
+    EXPECT_EQ(player.Time_pcm(), 2u * 44100 + 2205);
+    AudioPlayer::SetClockOffset(3.0);
+    EXPECT_EQ(player.Time_pcm(), 0u);
+    EXPECT_EQ(player.Time_sec(), 0.0f);
+    AudioPlayer::SetClockOffset(0);
+    EXPECT_EQ(player.Time_pcm(), 2u * 44100);
+}

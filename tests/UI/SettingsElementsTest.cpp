@@ -12,6 +12,7 @@
 #include "UI/SettingsListElements.h"
 #include "UI/SettingsStepElements.h"
 #include "UI/SettingsSwitchElements.h"
+#include "SoundUtils/AudioPlayer.h"
 #include "UI/SettingsUI.h"
 
 #include <functional>
@@ -244,6 +245,35 @@ TEST_F(SettingsPanel, TogglingDuringTheFadeOutShowsItAgain) {
     Frames(60);
     EXPECT_GT(group->alpha, 0.99f);
     EXPECT_TRUE(group->gameObject().activeSelf());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SettingsSteps, VolumesAndTheOffsetStayInRangeAndActAtOnce) {
+    Engine::Stepper* stepper = nullptr;
+    PlayerPrefs::SetFloat("MusicVolume", 7.0f); // out of range: the default
+    auto& music = Add<Korvane::UI::MusicVolumeUI>(stepper, 0.1f);
+    EXPECT_EQ(stepper->text, "100%");
+    for (int i = 0; i < 3; ++i) stepper->Step(-1);
+    EXPECT_EQ(stepper->text, "70%");
+    EXPECT_NEAR(music.Value(), 0.7f, 1e-5);
+    for (int i = 0; i < 12; ++i) stepper->Step(-1);
+    EXPECT_EQ(stepper->text, "0%");
+
+    PlayerPrefs::SetInt("AudioVisualOffsetMs", 9000); // out of range: the default
+    Engine::Stepper* offsetStepper = nullptr;
+    auto& offset = Add<Korvane::UI::AvOffsetUI>(offsetStepper, 5.0f);
+    EXPECT_EQ(offsetStepper->text, "0 ms");
+    offsetStepper->Step(+1);
+    EXPECT_EQ(offsetStepper->text, "+5 ms");
+    EXPECT_DOUBLE_EQ(SoundUtils::AudioPlayer::ClockOffset(), 0.005);
+    offset.SetValue(-1000.0f);
+    EXPECT_EQ(offsetStepper->text, "-300 ms");
+    PlayerPrefs::Reload();
+    EXPECT_EQ(PlayerPrefs::GetInt("AudioVisualOffsetMs"), -300);
+    offset.SetValue(0.0f);
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "Engine/UI/Stepper.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
+#include "UI/AvCalibrationUI.h"
 #include "UI/CloudSaveUI.h"
 #include "UI/MenuScreen.h"
 #include "UI/PersonalizedAdsUI.h"
@@ -37,9 +38,9 @@ using Engine::GameObject;
 using Engine::TextAnchor;
 using K = InterfaceKit;
 
-constexpr glm::vec2 kPanelSize{1640, 940};
-constexpr float kRowTop = 150.0f;
-constexpr float kRowPitch = 66.0f;
+constexpr glm::vec2 kPanelSize{1640, 1010};
+constexpr float kRowTop = 140.0f;
+constexpr float kRowPitch = 60.0f;
 constexpr glm::vec2 kControlSize{400, 54};
 constexpr glm::vec4 kControlFill{0.05f, 0.08f, 0.2f, 0.92f};
 
@@ -52,9 +53,20 @@ struct Column {
     int row = 0;
 
     GameObject& Row(const std::string& caption) {
-        auto& go = K::Node(panel, caption, {0.0f, 0.0f}, {x, kRowTop + kRowPitch * static_cast<float>(row++)}, {760, 60});
-        K::Label(K::Node(go, "Caption", {0.0f, 0.5f}, {170, 0}, {340, 56}), caption, 28, TextAnchor::MiddleLeft);
+        auto& go = K::Node(panel, caption, {0.0f, 0.0f}, {x, kRowTop + kRowPitch * static_cast<float>(row++)}, {760, 56});
+        K::Label(K::Node(go, "Caption", {0.0f, 0.5f}, {0, 0}, {340, 56}), caption, 28, TextAnchor::MiddleLeft);
         return go;
+    }
+    // A dim line under the row before: what an action there reported.
+    Engine::Text& Message() {
+        auto& go = K::Node(panel, "Message", {0.0f, 0.0f}, {x, kRowTop + kRowPitch * static_cast<float>(row++)}, {760, 50});
+        return K::Label(go, "", 24, TextAnchor::MiddleRight, K::kDim);
+    }
+    Engine::Button& Action(const std::string& caption, const std::string& label) {
+        GameObject& row = Row(caption);
+        auto& button = K::GlassButton(row, "Action", label, {1.0f, 0.5f}, {0, 0}, kControlSize);
+        nav.items.emplace_back(&button);
+        return button;
     }
     template <class Control>
     Control& Add(GameObject& row, Control& control) {
@@ -67,7 +79,7 @@ struct Column {
     template <class Element>
     Element& List(const std::string& caption, std::vector<std::string> options) {
         GameObject& row = Row(caption);
-        auto& go = K::Node(row, "List", {1.0f, 0.5f}, {-200, 0}, kControlSize);
+        auto& go = K::Node(row, "List", {1.0f, 0.5f}, {0, 0}, kControlSize);
         auto& dropdown = Add(row, go.AddComponent<Engine::Dropdown>());
         dropdown.options = std::move(options);
         dropdown.fontSize = 26;
@@ -79,7 +91,7 @@ struct Column {
     template <class Element>
     Element& Switch(const std::string& caption) {
         GameObject& row = Row(caption);
-        auto& go = K::Node(row, "Switch", {1.0f, 0.5f}, {-372, 0}, {54, 54});
+        auto& go = K::Node(row, "Switch", {1.0f, 0.5f}, {54 - kControlSize.x, 0}, {54, 54});
         auto& toggle = Add(row, go.AddComponent<Engine::Toggle>());
         auto& element = go.AddComponent<Element>();
         element.toggle = &toggle;
@@ -89,7 +101,7 @@ struct Column {
     template <class Element>
     Element& Steps(const std::string& caption, float step) {
         GameObject& row = Row(caption);
-        auto& go = K::Node(row, "Steps", {1.0f, 0.5f}, {-200, 0}, kControlSize);
+        auto& go = K::Node(row, "Steps", {1.0f, 0.5f}, {0, 0}, kControlSize);
         auto& stepper = Add(row, go.AddComponent<Engine::Stepper>());
         stepper.fontSize = 26;
         auto& element = go.AddComponent<Element>();
@@ -100,19 +112,27 @@ struct Column {
     }
 };
 
+void BuildCalibration(Column& column, UI::AvOffsetUI& offset) {
+    auto& start = column.Action("Calibrate offset", "Tap along");
+    auto& calibration = start.gameObject().AddComponent<UI::AvCalibrationUI>();
+    calibration.offset = &offset;
+    calibration.label = &column.Message();
+    calibration.label->text = "Tap Space or pad A on each of 16 clicks";
+    Engine::Ref<UI::AvCalibrationUI> target = &calibration;
+    start.onClick.Subscribe([target] { if (target && !target->Running()) target->Begin(); });
+}
+
 void BuildCloudSave(Column& column) {
     GameObject& row = column.Row("Saved games");
     auto& ui = row.AddComponent<UI::CloudSaveUI>();
-    auto& buttons = K::Node(row, "Buttons", {1.0f, 0.5f}, {-200, 0}, kControlSize);
-    auto& upload = K::GlassButton(buttons, "Upload", "Upload", {0.0f, 0.5f}, {97, 0}, {194, 54});
-    auto& download = K::GlassButton(buttons, "Download", "Download", {1.0f, 0.5f}, {-97, 0}, {194, 54});
+    auto& buttons = K::Node(row, "Buttons", {1.0f, 0.5f}, {0, 0}, kControlSize);
+    auto& upload = K::GlassButton(buttons, "Upload", "Upload", {0.0f, 0.5f}, {0, 0}, {194, 54});
+    auto& download = K::GlassButton(buttons, "Download", "Download", {1.0f, 0.5f}, {0, 0}, {194, 54});
     column.nav.items.emplace_back(&upload);
     column.nav.items.emplace_back(&download);
     ui.buttons = &buttons;
-    auto& message = K::Node(column.panel, "SavedGamesMessage", {0.0f, 0.0f},
-                            {column.x + 180, kRowTop + kRowPitch * static_cast<float>(column.row++)}, {760, 50});
-    ui.messageLabel = &K::Label(message, "", 24, TextAnchor::MiddleRight, K::kDim);
-    auto& spinner = K::Node(row, "Spinner", {0.0f, 0.5f}, {330, 0}, {30, 30});
+    ui.messageLabel = &column.Message();
+    auto& spinner = K::Node(row, "Spinner", {0.0f, 0.5f}, {300, 0}, {30, 30});
     K::Flat(spinner, K::kCyan).style.cornerRadius = 15;
     spinner.AddComponent<Engine::CanvasGroup>().alpha = 0;
     auto& fader = spinner.AddComponent<UIUtils::CanvasGroupASetter>();
@@ -146,7 +166,8 @@ GaussianBlur& MenuCameraEffects(const Showroom& showroom) {
 UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
     auto& settings = root.AddComponent<UI::SettingsUI>();
     auto& panel = K::Node(root, "SettingsPanel", {0.5f, 0.5f}, {0, 30}, kPanelSize);
-    K::Glass(panel, 24);
+    // Nearly opaque: the screen's own controls must not show through the open panel.
+    K::Glass(panel, 24).color.a = 0.95f;
     auto& group = panel.AddComponent<Engine::CanvasGroup>();
     group.alpha = 0;
     auto& nav = panel.AddComponent<Engine::NavigationGroup>();
@@ -169,11 +190,16 @@ UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
     left.Switch<UI::SnowUI>("Snow");
     left.List<UI::CameraShakeUI>("Camera shake", {"Very high", "High", "Medium", "Low"});
     left.Steps<UI::CameraDistanceUI>("Camera distance", 0.25f);
+    left.Switch<UI::FullscreenUI>("Full screen (F11)");
+    left.Switch<UI::ReduceFlashingUI>("Reduce flashing");
 
     Column right{panel, nav, settings, 840};
     right.List<UI::ControlUI>("Steering", {"Tilt (stick or mouse)", "Taps (keys)"});
     right.Switch<UI::VibrationUI>("Vibration");
     right.Switch<UI::SoundEffectsUI>("Sound effects");
+    right.Steps<UI::MusicVolumeUI>("Music volume", 0.1f);
+    right.Steps<UI::EffectsVolumeUI>("Effects volume", 0.1f);
+    BuildCalibration(right, right.Steps<UI::AvOffsetUI>("Audio-visual offset", 5.0f));
     right.List<UI::LanguageUI>("Language", {"English", "Russian"});
     // Only where adverts can be shown at all.
     if (Engine::Advertising::Provider()) right.Switch<UI::PersonalizedAdsUI>("Personalised adverts");
@@ -189,8 +215,8 @@ UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
 
 void BuildMenuSettings(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& showroom) {
     auto& root = K::Fill(canvas, "Settings");
+    auto& open = K::GlassButton(root, "SettingsButton", "Settings", {1.0f, 1.0f}, {-60, -60}, {320, 70});
     UI::SettingsUI& settings = BuildPanel(root, showroom);
-    auto& open = K::GlassButton(root, "SettingsButton", "Settings", {1.0f, 0.0f}, {-200, 435}, {320, 70});
     Engine::Ref<UI::SettingsUI> target = &settings;
     open.onClick.Subscribe([target] { if (target) target->ToggleMenu(); });
     // Reached by the keys from the two screens the panel belongs to.

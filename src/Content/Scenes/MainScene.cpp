@@ -10,6 +10,7 @@
 #include "Engine/UI/Text.h"
 #include "Managers/AchievementsManager.h"
 #include "Managers/AppodealAdManager.h"
+#include "Managers/DesktopWindow.h"
 #include "Managers/GPGAutoCloudSaving.h"
 #include "Managers/GPGManager.h"
 #include "Managers/MainManager.h"
@@ -48,6 +49,7 @@ void RegisterMainScene() {
     Engine::SceneManager::RegisterScene(kMainSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("FmodManager").AddComponent<SoundUtils::FmodManager>();
         Engine::GameObject::Create("MSAARemover").AddComponent<MSAARemover>();
+        Engine::GameObject::Create("DesktopWindow").AddComponent<Managers::DesktopWindow>();
         Engine::GameObject::Create("GPGAutoCloudSaving").AddComponent<Managers::GPGAutoCloudSaving>();
         Engine::GameObject::Create("GPGManager").AddComponent<Managers::GPGManager>();
         Engine::GameObject::Create("AppodealAdManager").AddComponent<Managers::AppodealAdManager>();

@@ -126,4 +126,38 @@ void Window::SetSwapInterval(int count) {
     if (SDL_GL_SetSwapInterval(count) != 0) SDL_GL_SetSwapInterval(1);
 }
 
+bool Window::SetFullscreen(bool on) {
+    if (on == IsFullscreen()) return true;
+    if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warning(std::string("The display cannot switch ") + (on ? "to full screen" : "back to a window") + ": " +
+                     SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool Window::IsFullscreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+WindowBounds Window::Bounds() const {
+    WindowBounds b;
+    SDL_GetWindowPosition(window_, &b.x, &b.y);
+    SDL_GetWindowSize(window_, &b.width, &b.height);
+    return b;
+}
+
+bool Window::SetBounds(const WindowBounds& b) {
+    if (b.width < 320 || b.height < 200) return false;
+    // Its middle must lie on a display, or the window would open out of reach.
+    const SDL_Point middle{b.x + b.width / 2, b.y + b.height / 2};
+    bool onDisplay = false;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayBounds(i, &r) == 0 && SDL_PointInRect(&middle, &r)) onDisplay = true;
+    }
+    if (!onDisplay) return false;
+    SDL_SetWindowSize(window_, b.width, b.height);
+    SDL_SetWindowPosition(window_, b.x, b.y);
+    return true;
+}
+
 } // namespace Engine

@@ -7,6 +7,12 @@ union SDL_Event;
 
 namespace Engine {
 
+// A window's place on the desktop, in screen coordinates.
+struct WindowBounds {
+    int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const WindowBounds&) const = default;
+};
+
 struct WindowOptions {
     std::string title = "Korvane";
     int width = 1280;
@@ -37,6 +43,14 @@ public:
     // Waits for `count` display refreshes per shown frame where vertical sync is on (1 where the
     // driver knows no other).
     void SetSwapInterval(int count);
+    // Full screen on the window's display at its own mode, or back to the window; false (with the
+    // reason in the log) when the display refuses, and the window stays as it was.
+    bool SetFullscreen(bool on);
+    bool IsFullscreen() const;
+    // Where the window is while it is a window.
+    WindowBounds Bounds() const;
+    // Moves and sizes the window; false, leaving it, when the place lies on no display.
+    bool SetBounds(const WindowBounds& bounds);
 
 private:
     Window() = default;

@@ -83,6 +83,9 @@ void Playing::SetShake() {
     spectrumEnergy += (spectrum->spectrum_sum - spectrumEnergy) * f;
     shake->amplitudeGain = std::clamp(spectrumEnergy * module.NoiseAmpl() * noiseAmplCoeff, 0.0f, std::max(0.0f, module.MaxNoiseAmpl));
     shake->frequencyGain = std::max(0.01f, std::min(spectrumEnergy * module.NoisesFreq(), module.MaxNoiseFreq));
+    // Two turns a cycle: at most one and a half cycles a second keeps the shake within three flips.
+    if (SoundUtils::SpectrumFlow::reduceFlashing && shake->frequency > 0.0f)
+        shake->frequencyGain = std::min(shake->frequencyGain, 1.5f / shake->frequency);
 }
 
 } // namespace Korvane::UI::Modules::SplineCarModules
