@@ -40,7 +40,13 @@ struct PrefsConstants {
     static constexpr const char* prefs_reduceFlashing_on = "ReduceFlashing";
     static constexpr const char* prefs_music_volume = "MusicVolume";     // float 0 .. 1, default 1
     static constexpr const char* prefs_effects_volume = "EffectsVolume"; // float 0 .. 1, default 1
+    static constexpr const char* prefs_audio_device = "AudioDevice"; // a device's name; "" the system's default
     static constexpr const char* prefs_av_offset_ms = "AudioVisualOffsetMs"; // int, -300 .. 300, default 0
+
+    static constexpr const char* prefs_window_x = "WindowX";
+    static constexpr const char* prefs_window_y = "WindowY";
+    static constexpr const char* prefs_window_width = "WindowWidth";
+    static constexpr const char* prefs_window_height = "WindowHeight";
 
     static constexpr const char* prefs_lang_english = "English";
     static constexpr const char* prefs_lang_russian = "Russian";

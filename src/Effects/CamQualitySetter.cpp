@@ -7,12 +7,6 @@
 
 namespace Korvane::Effects {
 
-void CamQualitySetter::Awake() { node = Managers::QualityManager::AddObserver(this); }
-
-void CamQualitySetter::Start() { OnQualityChange(); }
-
-void CamQualitySetter::OnDestroy() { Managers::QualityManager::RemoveObserver(node); }
-
 void CamQualitySetter::OnQualityChange() {
     const Engine::QualitySettings::Level& level = Engine::QualitySettings::current();
     if (Engine::Bloom* bloom = bloomEffect.get()) {

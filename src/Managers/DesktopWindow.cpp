@@ -1,5 +1,6 @@
 #include "Managers/DesktopWindow.h"
 
+#include "Constants/PrefsConstants.h"
 #include "Engine/App/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -12,10 +13,10 @@ namespace {
 
 using Engine::PlayerPrefs;
 
-constexpr const char* kX = "WindowX";
-constexpr const char* kY = "WindowY";
-constexpr const char* kWidth = "WindowWidth";
-constexpr const char* kHeight = "WindowHeight";
+constexpr const char* kX = Constants::PrefsConstants::prefs_window_x;
+constexpr const char* kY = Constants::PrefsConstants::prefs_window_y;
+constexpr const char* kWidth = Constants::PrefsConstants::prefs_window_width;
+constexpr const char* kHeight = Constants::PrefsConstants::prefs_window_height;
 
 Engine::Window* GameWindow() {
     Engine::Application* app = Engine::Application::Current();

@@ -6,12 +6,6 @@
 
 namespace Korvane {
 
-void QualityDisabler::Awake() { node = Managers::QualityManager::AddObserver(this); }
-
-void QualityDisabler::Start() { OnQualityChange(); }
-
-void QualityDisabler::OnDestroy() { Managers::QualityManager::RemoveObserver(node); }
-
 void QualityDisabler::OnQualityChange() {
     gameObject().SetActive(true);
     const auto& current = Managers::QualityManager::CurrQuality();

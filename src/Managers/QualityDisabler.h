@@ -1,7 +1,5 @@
 #pragma once
-#include "Engine/Core/Component.h"
-#include "Managers/IQualityObserver.h"
-#include "Managers/QualityManager.h"
+#include "Managers/QualityObserverComponent.h"
 
 #include <string>
 #include <vector>
@@ -9,17 +7,11 @@
 namespace Korvane {
 
 // Hides its object while the quality is one of `targetQuality`.
-class QualityDisabler : public Engine::Component, public Managers::IQualityObserver {
+class QualityDisabler : public Managers::QualityObserverComponent {
 public:
     std::vector<std::string> targetQuality; // set by its template
 
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
     void OnQualityChange() override;
-
-private:
-    Managers::QualityManager::ObserverNode node;
 };
 
 } // namespace Korvane

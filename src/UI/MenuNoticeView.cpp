@@ -1,5 +1,6 @@
 #include "UI/MenuNoticeView.h"
 
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/UI/Text.h"
 #include "Logic/MenuNotice.h"
 #include "SoundUtils/FmodManager.h"
@@ -14,6 +15,11 @@ void MenuNoticeView::Start() {
         SoundUtils::FmodManager::fmodSystem->deviceMissing()) {
         silenceTold = true;
         Logic::MenuNotice::Post("No audio device: playing silently");
+    }
+    static bool fallbackTold = false;
+    if (!fallbackTold && !Logic::MenuNotice::Peek() && !Engine::Audio::AudioDevice::fallbackNotice().empty()) {
+        fallbackTold = true;
+        Logic::MenuNotice::Post(Engine::Audio::AudioDevice::fallbackNotice());
     }
     auto notice = Logic::MenuNotice::Take();
     if (!notice || !label || !fader) return;

@@ -1,6 +1,7 @@
 #include "UI/SettingsListElements.h"
 
 #include "Constants/PrefsConstants.h"
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Render/QualitySettings.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/Dropdown.h"
@@ -91,5 +92,31 @@ LanguageUI::LanguageUI()
     : SettingsListElemUI(PrefsConstants::prefs_language_current, {PrefsConstants::prefs_lang_english, PrefsConstants::prefs_lang_russian}) {}
 
 void LanguageUI::Apply(int index) { onLanguageChanged.Invoke(Entries()[static_cast<std::size_t>(index)]); }
+
+namespace {
+std::vector<std::string> DeviceEntries() {
+    std::vector<std::string> entries{""};
+    for (std::string& name : Engine::Audio::AudioDevice::OutputNames()) entries.push_back(std::move(name));
+    return entries;
+}
+} // namespace
+
+AudioDeviceUI::AudioDeviceUI() : SettingsListElemUI(PrefsConstants::prefs_audio_device, DeviceEntries()) {}
+
+void AudioDeviceUI::Refresh() {
+    Engine::Dropdown* d = dropdown.get();
+    if (!d) return;
+    const std::string stored = Stored();
+    const auto& entries = Entries();
+    const bool present = std::find(entries.begin(), entries.end(), stored) != entries.end();
+    d->SetValueWithoutNotify(IndexOf(stored));
+    if (present) d->onValueChanged.Invoke(d->value());
+}
+
+std::vector<std::string> AudioDeviceUI::Captions(const std::vector<std::string>& entries) {
+    std::vector<std::string> captions{"System default"};
+    captions.insert(captions.end(), entries.begin() + (entries.empty() ? 0 : 1), entries.end());
+    return captions;
+}
 
 } // namespace Korvane::UI

@@ -87,4 +87,14 @@ protected:
     void Apply(int index) override;
 };
 
+// The sound card, used from the next start: the system's default or one SDL lists. A chosen card
+// that is unplugged shows as the default but stays chosen for when it is back.
+class AudioDeviceUI : public SettingsListElemUI {
+public:
+    AudioDeviceUI();
+    void Refresh() override;
+    // The list's captions: "System default", then the devices.
+    static std::vector<std::string> Captions(const std::vector<std::string>& entries);
+};
+
 } // namespace Korvane::UI

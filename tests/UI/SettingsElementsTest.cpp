@@ -277,3 +277,26 @@ TEST_F(SettingsSteps, VolumesAndTheOffsetStayInRangeAndActAtOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// An unplugged card shows as the default but stays the player's choice; the default is stored as
+// the empty name.
+TEST_F(SettingsSteps, AMissingSoundCardShowsAsTheDefaultAndStaysChosen) {
+    for (const char* stored : {"A card that was unplugged", ""}) {
+        PlayerPrefs::SetString("AudioDevice", stored);
+        PlayerPrefs::Save();
+        auto& go = Engine::GameObject::Create("Device");
+        auto& dropdown = go.AddComponent<Engine::Dropdown>();
+        auto& element = go.AddComponent<Korvane::UI::AudioDeviceUI>();
+        dropdown.options = Korvane::UI::AudioDeviceUI::Captions(element.Entries());
+        element.dropdown = &dropdown;
+        Frames(1);
+        EXPECT_EQ(dropdown.value(), 0) << stored;
+        EXPECT_EQ(dropdown.options.front(), "System default");
+        PlayerPrefs::Reload();
+        EXPECT_EQ(PlayerPrefs::GetString("AudioDevice", "<none>"), stored);
+    }
+}
+
+} // namespace

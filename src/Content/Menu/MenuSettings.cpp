@@ -112,6 +112,11 @@ struct Column {
     }
 };
 
+void BuildAudioDevice(Column& column) {
+    auto& device = column.List<UI::AudioDeviceUI>("Sound card (next start)", {});
+    device.dropdown->options = UI::AudioDeviceUI::Captions(device.Entries());
+}
+
 void BuildCalibration(Column& column, UI::AvOffsetUI& offset) {
     auto& start = column.Action("Calibrate offset", "Tap along");
     auto& calibration = start.gameObject().AddComponent<UI::AvCalibrationUI>();
@@ -199,13 +204,15 @@ UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
     right.Switch<UI::SoundEffectsUI>("Sound effects");
     right.Steps<UI::MusicVolumeUI>("Music volume", 0.1f);
     right.Steps<UI::EffectsVolumeUI>("Effects volume", 0.1f);
+    BuildAudioDevice(right);
     BuildCalibration(right, right.Steps<UI::AvOffsetUI>("Audio-visual offset", 5.0f));
     right.List<UI::LanguageUI>("Language", {"English", "Russian"});
     // Only where adverts can be shown at all.
     if (Engine::Advertising::Provider()) right.Switch<UI::PersonalizedAdsUI>("Personalised adverts");
     BuildCloudSave(right);
 
-    auto& close = K::GlassButton(panel, "Close", "Close", {0.5f, 1.0f}, {0, -60}, {300, 76});
+    // Under the shorter left column.
+    auto& close = K::GlassButton(panel, "Close", "Close", {0.0f, 1.0f}, {40, -50}, {300, 76});
     close.onClick.Subscribe([target] { if (target) target->HideMenu(); });
     nav.items.emplace_back(&close);
     return settings;

@@ -1,8 +1,11 @@
+#include "Constants/PrefsConstants.h"
 #include "Content/Registration.h"
 #include "Content/Themes.h"
 #include "Effects/MSAARemover.h"
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/SceneManager.h"
+#include "Engine/Storage/PlayerPrefs.h"
 #include "Content/Interface/InterfaceKit.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/Canvas.h"
@@ -47,6 +50,9 @@ void BuildAchievementsManager() {
 // achievements, the diagnostics overlay, the main manager and the loading screen, for the whole run.
 void RegisterMainScene() {
     Engine::SceneManager::RegisterScene(kMainSceneName, [](Engine::Scene&) {
+        // Before the audio systems open their devices.
+        Engine::Audio::AudioDevice::SetPreferredName(
+            Engine::PlayerPrefs::GetString(Constants::PrefsConstants::prefs_audio_device, ""));
         Engine::GameObject::Create("FmodManager").AddComponent<SoundUtils::FmodManager>();
         Engine::GameObject::Create("MSAARemover").AddComponent<MSAARemover>();
         Engine::GameObject::Create("DesktopWindow").AddComponent<Managers::DesktopWindow>();

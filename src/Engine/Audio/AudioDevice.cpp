@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioDevice.h"
 
+#include "Engine/Core/Log.h"
+
 #include <SDL.h>
 
 namespace Engine::Audio {
@@ -29,7 +31,14 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Fill fill, std::string& error) {
     SDL_AudioSpec have{};
     // The block size stays ours: SDL 2.26 reports a changed one to the callback but keeps the
     // buffer at the size asked for.
-    device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (!preferredName_.empty()) {
+        device->id_ = SDL_OpenAudioDevice(preferredName_.c_str(), 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (device->id_ == 0) {
+            fallbackNotice_ = "Audio device \"" + preferredName_ + "\" is not there: playing on the default device";
+            Log::Warning(fallbackNotice_ + " (" + SDL_GetError() + ")");
+        }
+    }
+    if (device->id_ == 0) device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (device->id_ == 0) {
         error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -40,6 +49,15 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Fill fill, std::string& error) {
     if (const char* driver = SDL_GetCurrentAudioDriver()) device->driver_ = driver;
     SDL_PauseAudioDevice(device->id_, 0);
     return device;
+}
+
+std::vector<std::string> AudioDevice::OutputNames() {
+    std::vector<std::string> names;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return names;
+    for (int i = 0; i < SDL_GetNumAudioDevices(0); ++i)
+        if (const char* name = SDL_GetAudioDeviceName(i, 0)) names.emplace_back(name);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return names;
 }
 
 AudioDevice::~AudioDevice() {
