@@ -11,7 +11,8 @@ namespace Korvane::Effects {
 // Sets the bloom beside it to the player's bloom strength when the camera starts.
 class BloomSetter : public Engine::Component {
 public:
-    float intens_high = 2.0f; // editor values
+    // Set by the camera that builds it.
+    float intens_high = 2.0f;
     float intens_low = 1.0f;
     Engine::Ref<Engine::Bloom> bloomEffect; // found on the same object
 

@@ -13,7 +13,7 @@ namespace Korvane::Effects {
 // resolution always) and, where `nearerFog` is set, how far the world is drawn.
 class CamQualitySetter : public Managers::QualityObserverComponent {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Bloom> bloomEffect;
     Engine::Ref<GaussianBlur> gaussianBlurEffect; // only referenced
     bool nearerFog = true;

@@ -18,7 +18,7 @@ class AvOffsetUI;
 // click; the steady taps' median becomes the offset. Escape (pad B) or closing stops it unchanged.
 class AvCalibrationUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Text> label;
     Engine::Ref<AvOffsetUI> offset;
     int clicks = 16;
