@@ -84,8 +84,12 @@ TEST_P(SettingsElement, ShowsTheStoredValueAndWritesItBackAtOnce) {
     Frames(1);
     EXPECT_EQ(dropdown ? dropdown->value() : int(toggle->isOn()), c.shownIndex);
     PlayerPrefs::Reload(); // what the file holds
-    if (auto* s = std::get_if<std::string>(&c.written)) EXPECT_EQ(PlayerPrefs::GetString(c.key, "<none>"), *s);
-    if (auto* i = std::get_if<int>(&c.written)) EXPECT_EQ(PlayerPrefs::GetInt(c.key, -99), *i);
+    if (auto* s = std::get_if<std::string>(&c.written)) {
+        EXPECT_EQ(PlayerPrefs::GetString(c.key, "<none>"), *s);
+    }
+    if (auto* i = std::get_if<int>(&c.written)) {
+        EXPECT_EQ(PlayerPrefs::GetInt(c.key, -99), *i);
+    }
 }
 
 const ElementCase kElementCases[] = {
