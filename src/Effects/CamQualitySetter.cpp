@@ -4,8 +4,14 @@
 #include "Engine/Render/Bloom.h"
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/QualitySettings.h"
+#include "Engine/Render/RenderSettings.h"
 
 namespace Korvane::Effects {
+
+void CamQualitySetter::Awake() {
+    if (auto* camera = gameObject().GetComponent<Engine::Camera>()) clearFlags_ = camera->clearFlags;
+    QualityObserverComponent::Awake();
+}
 
 void CamQualitySetter::OnQualityChange() {
     const Engine::QualitySettings::Level& level = Engine::QualitySettings::current();
@@ -17,6 +23,10 @@ void CamQualitySetter::OnQualityChange() {
     if (auto* camera = gameObject().GetComponent<Engine::Camera>()) {
         camera->allowHDR = level.hdr;
         camera->drawDistance = nearerFog ? level.drawDistance : 1.0f;
+        // Without the sky the far track still fades into the colour it would have met.
+        const bool skyless = !level.sky && clearFlags_ == Engine::CameraClearFlags::Skybox;
+        camera->clearFlags = skyless ? Engine::CameraClearFlags::SolidColor : clearFlags_;
+        if (skyless) camera->backgroundColor = Engine::RenderSettings::fogColor;
     }
 }
 

@@ -48,6 +48,7 @@ TEST_F(CameraSettings, QualityLevelsChangeWhatTheCameraDraws) {
     EXPECT_LT(camera->drawDistance, 1.0f);
 
     QualityManager::SetQuality("QualityMinimal", 3);
+    EXPECT_EQ(camera->clearFlags, Engine::CameraClearFlags::SolidColor); // no sky
     EXPECT_FALSE(camera->allowHDR);
     EXPECT_FALSE(bloom->enabled());
     const float minimalReach = camera->drawDistance;
@@ -58,6 +59,7 @@ TEST_F(CameraSettings, QualityLevelsChangeWhatTheCameraDraws) {
     EXPECT_FLOAT_EQ(camera->drawDistance, 1.0f);
     QualityManager::SetQuality("QualityHigh", 0);
     EXPECT_TRUE(bloom->enabled());
+    EXPECT_EQ(camera->clearFlags, Engine::CameraClearFlags::Skybox);
 }
 
 TEST_F(CameraSettings, BloomStrengthFollowsTheStoredChoiceWhenTheCameraStarts) {

@@ -7,12 +7,12 @@ namespace Engine {
 namespace {
 
 // Under a software rasteriser the full-screen passes cost most: minimal draws the scene straight to
-// the screen, with no bloom and a nearer fog.
+// the screen, with no sky, no bloom and a nearer fog.
 constexpr std::array<QualitySettings::Level, 4> kLevels{{
-    {false, 0, 0.55f}, // minimal
-    {true, 2, 0.75f},  // low
-    {true, 4, 1.0f},   // medium
-    {true, 6, 1.0f},   // high
+    {false, 0, 0.55f, false}, // minimal
+    {true, 2, 0.75f, true},   // low
+    {true, 4, 1.0f, true},    // medium
+    {true, 6, 1.0f, true},    // high
 }};
 
 } // namespace

@@ -10,6 +10,7 @@ public:
         bool hdr;             // cameras draw through a floating-point image with tone mapping
         int bloomIterations;  // levels of the bloom chain; 0 turns bloom off
         float drawDistance;   // share of the fog's distances that is drawn (the fog closes in with it)
+        bool sky;             // the sky is drawn; without it the background is the fog's colour
     };
 
     static int GetQualityLevel() { return level_; }
