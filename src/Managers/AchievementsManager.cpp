@@ -69,7 +69,8 @@ std::vector<AchievementsManager::Entry> AchievementsManager::List() const {
     for (const Level& l : allLevels) levels.push_back(l.name);
     const PlayerInfo::PlayerData& data = PlayerInfo::PlayerStorage::CurrData();
     for (const auto& name : WithOwned(levels, data.unlockedLevels)) list.push_back(entry(LevelId(name), "Level " + name));
-    for (const auto& name : WithOwned(allCharacters, data.unlockedCharacters)) list.push_back(entry(CarId(name), "Car " + name));
+    for (const auto& name : WithOwned(allCharacters, data.unlockedCharacters))
+        list.push_back(entry(CarId(name), "Car " + (name.starts_with("Car_") ? name.substr(4) : name)));
     return list;
 }
 

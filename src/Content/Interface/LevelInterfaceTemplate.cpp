@@ -22,10 +22,12 @@
 #include "UI/Modules/SplineCarModules/MainUI.h"
 #include "UI/Modules/SplineCarModules/OrbitalCameraUI.h"
 #include "UI/Modules/SplineCarModules/PauseUI.h"
+#include "UI/Modules/SplineCarModules/ScreenshotMenuUI.h"
 #include "UI/Modules/SplineCarModules/SplineCarUIModule.h"
 #include "UI/Modules/SplineCarModules/TapsJoystickControl.h"
 #include "UIUtils/CanvasGroupASetterCurve.h"
 #include "UIUtils/DragPanel.h"
+#include "UIUtils/TextFitters.h"
 
 namespace Korvane::Content {
 namespace {
@@ -224,7 +226,7 @@ void BuildPause(GameObject& canvas, SplineCarUIModule& module) {
     pause.menuCanvasGroup = &menu.AddComponent<Engine::CanvasGroup>();
     pause.alphaLerpSpeed = 8;
     K::Flat(K::Fill(menu, "Backdrop"), {0.01f, 0.0f, 0.05f, 0.62f});
-    auto& panel = K::Node(menu, "Panel", kCentre, {0, 0}, {720, 620});
+    auto& panel = K::Node(menu, "Panel", kCentre, {0, 0}, {720, 760});
     K::Glass(panel, 24);
     K::Label(K::Node(panel, "Title", kTop, {0, 40}, {640, 90}), "Paused", 64, TextAnchor::MiddleCenter, K::kWhite, true);
     auto& resume = K::GlassButton(panel, "Resume", "Resume", kTop, {0, 170}, {560, 110}, {0.06f, 0.3f, 0.4f, 0.9f});
@@ -233,9 +235,11 @@ void BuildPause(GameObject& canvas, SplineCarUIModule& module) {
     restart.onClick.Subscribe([target] { if (target) target->Restart(); });
     auto& toMenu = K::GlassButton(panel, "Menu", "Menu", kTop, {0, 450}, {560, 110});
     toMenu.onClick.Subscribe([target] { if (target) target->GoToMenu(); });
+    auto& screenshots = K::GlassButton(panel, "Screenshot", "Screenshot mode", kTop, {0, 590}, {560, 110});
+    screenshots.onClick.Subscribe([target] { if (target) target->ScreenshotMode(); });
     // Keys and pad: Up/Down between the buttons, Enter presses, Escape resumes.
     auto& nav = menu.AddComponent<Engine::NavigationGroup>();
-    nav.items = {&resume, &restart, &toMenu};
+    nav.items = {&resume, &restart, &toMenu, &screenshots};
     nav.onBack.Subscribe([target] { if (target) target->HidePauseMenu(); });
     menu.SetActive(false);
 
@@ -246,6 +250,56 @@ void BuildPause(GameObject& canvas, SplineCarUIModule& module) {
     label.shadowOffset = {0, 4};
     pause.timerLabel = &label;
     countdown.SetActive(false);
+}
+
+// Over everything while open: a drag anywhere turns the camera; the bar below takes pictures.
+void BuildScreenshotMenu(GameObject& canvas, SplineCarUIModule& module) {
+    auto& go = K::Fill(canvas, "ScreenshotMenu");
+    K::Flat(go, {0, 0, 0, 0}); // the drag area
+    auto& menu = go.AddComponent<ScreenshotMenuUI>();
+    menu.module = &module;
+    menu.menuGroup = &go.AddComponent<Engine::CanvasGroup>();
+    module.screenshotMenuUI = &menu;
+    Engine::Ref<ScreenshotMenuUI> target(menu);
+
+    auto& hint = K::Node(go, "Hint", kTop, {0, 40}, {1300, 70});
+    K::Glass(hint, 18);
+    auto& fitter = hint.AddComponent<UIUtils::TextContentFitter>();
+    fitter.target = &K::Label(K::Fill(hint, "Text"), "WASD or arrows fly, drag to turn, Space takes a picture, Escape goes back",
+                              26, TextAnchor::MiddleCenter, K::kDim);
+    fitter.padding = 60;
+    menu.messageLabel = &K::Label(K::Node(go, "Message", kTop, {0, 130}, {1300, 50}), "", 28, TextAnchor::MiddleCenter, K::kCyan);
+
+    constexpr glm::vec2 kBottom{0.5f, 1.0f};
+    auto& take = K::GlassButton(go, "Take", "Take picture", kBottom, {-330, -60}, {300, 100}, {0.06f, 0.3f, 0.4f, 0.9f});
+    take.onClick.Subscribe([target] { if (target) target->TakeScreenshot(); });
+    auto& share = K::GlassButton(go, "Share", "Open folder", kBottom, {0, -60}, {300, 100});
+    share.onClick.Subscribe([target] { if (target) target->ShareLastScreenshot(); });
+    menu.shareButton = &share.gameObject();
+    auto& back = K::GlassButton(go, "Back", "Back", kBottom, {330, -60}, {300, 100});
+    back.onClick.Subscribe([target] { if (target) target->CloseMenu(); });
+    // Enter (or the pad's south button) presses the focused button, Escape (east) goes back.
+    auto& nav = go.AddComponent<Engine::NavigationGroup>();
+    nav.items = {&take, &share, &back};
+    nav.onBack.Subscribe([target] { if (target) target->CloseMenu(); });
+
+    // Forward, back, left and right held down on screen, as on a phone.
+    struct Pad { const char* name; const char* caption; glm::vec2 at; float forward, right; };
+    for (const Pad& pad : {Pad{"Forward", "W", {-760, -250}, 1, 0}, Pad{"Backward", "S", {-760, -130}, -1, 0},
+                           Pad{"Left", "A", {-880, -130}, 0, -1}, Pad{"Right", "D", {-640, -130}, 0, 1}}) {
+        auto& button = K::GlassButton(go, pad.name, pad.caption, kBottom, pad.at, {100, 100});
+        auto& hold = button.gameObject().AddComponent<Engine::EventTrigger>();
+        hold.pointerDown.Subscribe([target, pad](Engine::PointerEventData&) {
+            if (!target) return;
+            if (pad.forward != 0) target->MoveForward(pad.forward);
+            if (pad.right != 0) target->MoveRight(pad.right);
+        });
+        hold.pointerUp.Subscribe([target, pad](Engine::PointerEventData&) {
+            if (!target) return;
+            if (pad.forward != 0) target->MoveForward(0);
+            if (pad.right != 0) target->MoveRight(0);
+        });
+    }
 }
 
 } // namespace
@@ -263,13 +317,14 @@ void RegisterLevelInterfaceTemplates() {
         auto& canvas = GameObject::Create("Canvas");
         canvas.transform().SetParent(&root.transform(), false);
         canvas.AddComponent<Engine::Canvas>();
-        // Drawing order: display, steering, orbit area, end screen, then the pause layer on top.
+        // Drawing order: display, steering, orbit area, end screen, the pause layer, the screenshot mode.
         BuildHud(canvas, module);
         BuildControls(canvas, module);
         BuildControlsHint(canvas, module);
         BuildOrbit(canvas, module);
         BuildEndScreen(canvas, module);
         BuildPause(canvas, module);
+        BuildScreenshotMenu(canvas, module);
     });
 }
 

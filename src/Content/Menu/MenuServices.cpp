@@ -55,32 +55,35 @@ Dialog BuildDialog(GameObject& canvas, const std::string& name, const std::strin
 }
 
 void BuildAchievements(GameObject& canvas) {
-    auto& panelGo = K::Node(canvas, "AchievementsPanel", kCentre, {0, 0}, {1300, 960});
+    auto& button = K::GlassButton(canvas, "Achievements", "Achievements  [Tab]", kTopRight, {-200, 180}, {320, 70});
+    // On its own object: it hides the button, and must go on running while it is hidden.
+    auto& ui = K::Node(canvas, "AchievementsButton", kTopRight, {0, 0}, {0, 0}).AddComponent<UI::AchievementsUI>();
+    ui.button = &button.gameObject();
+    Engine::Ref<UI::AchievementsUI> opener = &ui;
+    button.onClick.Subscribe([opener] { if (opener) opener->OnClick(); });
+
+    auto& root = K::Fill(canvas, "Achievements");
+    K::Flat(root, {0.0f, 0.0f, 0.03f, 0.75f}); // the menu stays behind, out of reach
+    auto& panelGo = K::Node(root, "Panel", kCentre, {0, 0}, {1300, 960});
     K::Glass(panelGo, 24);
-    K::Label(K::Node(panelGo, "Title", {0.5f, 0.0f}, {0, 60}, {1200, 70}), "Achievements", 48, TextAnchor::MiddleCenter,
+    K::Label(K::Node(panelGo, "Title", {0.5f, 0.0f}, {0, 50}, {1200, 70}), "Achievements", 48, TextAnchor::MiddleCenter,
              K::kWhite, true);
-    auto& titles = K::Label(K::Node(panelGo, "Titles", {0.0f, 0.0f}, {400, 480}, {700, 760}), "", 26,
+    auto& titles = K::Label(K::Node(panelGo, "Titles", {0.0f, 0.0f}, {110, 140}, {760, 690}), "", 26,
                             TextAnchor::UpperLeft);
-    auto& dates = K::Label(K::Node(panelGo, "Dates", {1.0f, 0.0f}, {-230, 480}, {360, 760}), "", 26,
+    auto& dates = K::Label(K::Node(panelGo, "Dates", {1.0f, 0.0f}, {-110, 140}, {360, 690}), "", 26,
                            TextAnchor::UpperRight, K::kCyan);
     auto& close = K::GlassButton(panelGo, "Close", "Close", {0.5f, 1.0f}, {0, -60}, {300, 80});
-    auto& panel = panelGo.AddComponent<UI::AchievementsPanelUI>();
+    auto& panel = root.AddComponent<UI::AchievementsPanelUI>();
     panel.titles = &titles;
     panel.dates = &dates;
-    auto& nav = panelGo.AddComponent<Engine::NavigationGroup>();
+    auto& nav = root.AddComponent<Engine::NavigationGroup>();
     nav.items = {&close};
     panel.navigation = &nav;
     Engine::Ref<UI::AchievementsPanelUI> target = &panel;
     close.onClick.Subscribe([target] { if (target) target->Close(); });
     nav.onBack.Subscribe([target] { if (target) target->Close(); });
-
-    auto& button = K::GlassButton(canvas, "Achievements", "Achievements  [Tab]", kTopRight, {-200, 180}, {320, 70});
-    // On its own object: it hides the button, and must go on running while it is hidden.
-    auto& ui = K::Node(canvas, "AchievementsButton", kTopRight, {0, 0}, {0, 0}).AddComponent<UI::AchievementsUI>();
-    ui.button = &button.gameObject();
     ui.panel = &panel;
-    Engine::Ref<UI::AchievementsUI> opener = &ui;
-    button.onClick.Subscribe([opener] { if (opener) opener->OnClick(); });
+
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "Managers/MainManager.h"
 #include "SoundUtils/FmodManager.h"
 #include "UI/LoaderInformer.h"
+#include "UI/Screenshots.h"
 #include "UI/LoadingScreenView.h"
 
 namespace Korvane::Content {
@@ -61,6 +62,7 @@ void RegisterMainScene() {
         Engine::GameObject::Create("AppodealAdManager").AddComponent<Managers::AppodealAdManager>();
         BuildAchievementsManager();
         BuildLoaderInformer();
+        Engine::GameObject::Create("ScreenshotHotkey").AddComponent<UI::ScreenshotHotkey>();
 
         auto& loading = Engine::GameObject::Create("LoadingScreen");
         loading.AddComponent<UI::LoadingScreenView>();

@@ -44,6 +44,7 @@ Application::Application(AppOptions options) : options_(std::move(options)) {
 
 Application::~Application() {
     World::Get().renderPhase = nullptr;
+    ScreenCapture::SetServing(false);
     window_.reset();
     if (current == this) current = nullptr;
 }
@@ -61,6 +62,7 @@ bool Application::Init() {
         window_ = Window::Create(options_.window);
         if (!window_) return false;
         World::Get().renderPhase = [this] { RenderPhase(); };
+        ScreenCapture::SetServing(true);
         onRenderScene.Subscribe([](int width, int height) {
             RenderTexture::SetScreenSize(width, height);
             RenderPipeline::RenderFrame();
@@ -80,6 +82,7 @@ void Application::RenderPhase() {
     window_->BeginGui();
     World::Get().DispatchOnGUI();
     window_->EndGui();
+    ScreenCapture::ServeRequests();
     if (!options_.screenshotPath.empty() &&
         (captureRequested_ || StopConditionMet(framesRun_ + 1, timeRun_ + frameDt_))) {
         captured_ = ScreenCapture::CaptureScreenshot(options_.screenshotPath);

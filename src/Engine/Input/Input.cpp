@@ -224,6 +224,12 @@ float Input::GetAxis(std::string_view name) {
     return a ? Larger(Analog(*a), s.smoothed[i]) : 0.0f;
 }
 
+float Input::GetGamepadAxis(GamepadAxis axis) {
+    const State& s = S();
+    if (!s.padConnected || axis == GamepadAxis::Count) return 0.0f;
+    return DeadZone(s.pad[static_cast<std::size_t>(axis)]);
+}
+
 glm::vec2 Input::mousePosition() { return S().mouse; }
 bool Input::mousePresent() { return S().mouseSeen; }
 glm::vec2 Input::mouseScrollDelta() { return S().scroll; }

@@ -47,6 +47,9 @@ public:
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
 
+    // A game pad's stick, dead zone applied (y positive downwards); 0 without a pad.
+    static float GetGamepadAxis(GamepadAxis axis);
+
     static glm::vec2 mousePosition();
     static bool mousePresent();           // the mouse has reported a position
     static glm::vec2 mouseScrollDelta();  // wheel notches since the previous frame, up positive

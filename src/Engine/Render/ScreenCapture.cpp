@@ -7,8 +7,27 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
+namespace {
+
+struct CaptureRequest {
+    std::string path;
+    std::function<void(bool)> done;
+};
+
+struct Requests {
+    bool serving = false;
+    std::vector<CaptureRequest> pending;
+};
+
+Requests& Queue() {
+    static Requests requests;
+    return requests;
+}
+
+} // namespace
 
 std::vector<std::uint8_t> ScreenCapture::ReadBound(int width, int height) {
     std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
@@ -47,6 +66,31 @@ bool ScreenCapture::CaptureScreenshot(const std::string& path) {
     // The window has no use for alpha; keep the file opaque.
     for (std::size_t i = 3; i < pixels.size(); i += 4) pixels[i] = 255;
     return WritePng(path, pixels, w, h);
+}
+
+} // namespace Engine
+
+namespace Engine {
+
+bool ScreenCapture::Request(std::string path, std::function<void(bool)> done) {
+    if (!Queue().serving) return false;
+    Queue().pending.push_back({std::move(path), std::move(done)});
+    return true;
+}
+
+void ScreenCapture::SetServing(bool serving) {
+    Queue().serving = serving;
+    if (!serving) Queue().pending.clear();
+}
+
+void ScreenCapture::ServeRequests() {
+    if (Queue().pending.empty()) return;
+    // A callback may ask for the next frame already.
+    for (auto& request : std::exchange(Queue().pending, {})) {
+        const bool written = CaptureScreenshot(request.path);
+        if (written) Log::Info("Screenshot " + request.path);
+        if (request.done) request.done(written);
+    }
 }
 
 } // namespace Engine

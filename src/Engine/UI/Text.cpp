@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include <algorithm>
 #include <string_view>
 
 namespace Engine {
@@ -36,6 +37,17 @@ void ForEachLine(ImFont* font, float fontScale, float wrapWidth, std::string_vie
 }
 
 } // namespace
+
+float Text::PreferredWidth() const {
+    if (!ImGui::GetCurrentContext() || text.empty()) return 0.0f;
+    ImFont* font = FontLibrary::Get(fontSize, bold);
+    if (!font) return 0.0f;
+    float widest = 0.0f;
+    ForEachLine(font, fontSize / font->FontSize, 0.0f, text, [&](std::string_view line) {
+        widest = std::max(widest, font->CalcTextSizeA(fontSize, FLT_MAX, 0.0f, line.data(), line.data() + line.size()).x);
+    });
+    return widest;
+}
 
 // Two passes over the lines (count, then draw), so a frame's texts allocate nothing.
 void Text::OnDraw(const DrawContext& ctx) {

@@ -21,6 +21,9 @@ public:
     glm::vec4 shadowColor{0.0f}; // drawn under the text, offset by shadowOffset, when visible
     glm::vec2 shadowOffset{2.0f, 2.0f};
 
+    // The widest line's width in reference units, unwrapped; 0 while no font is loaded.
+    float PreferredWidth() const;
+
     // Horizontal (0, 0.5, 1) and vertical fractions of an alignment.
     static glm::vec2 AlignmentFractions(TextAnchor anchor);
 

@@ -29,7 +29,7 @@ void Intro::UpdateState() {
     Characters::SplineCar* car = module.SplineCarObj();
     Engine::Transform* body = car ? car->modelContainer.get() : nullptr;
     Engine::VirtualCamera* vcam = module.VirtualCamera();
-    if (body && vcam) {
+    if (body && vcam && !module.CameraFlown()) {
         Engine::Transform& cam = vcam->transform();
         // A zero-length intro is at its end at once.
         const float span = introEndTime - introStartTime;

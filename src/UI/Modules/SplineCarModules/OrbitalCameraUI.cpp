@@ -2,6 +2,7 @@
 
 #include "Engine/Math/SmoothDamp.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/PointerEventData.h"
 #include "UI/Modules/SplineCarModules/Cinematic.h"
 #include "UI/Modules/SplineCarModules/SplineCarUIModule.h"
@@ -44,6 +45,8 @@ void OrbitalCameraUI::Update() {
     const auto state = CinematicState.lock();
     UIUtils::DragPanel* panel = DragPanel.get();
     if (!state || !panel) return;
+    // The wheel pinches: a notch up is fingers spreading by a tenth of the screen.
+    if (const float wheel = Engine::Input::mouseScrollDelta().y; wheel != 0.0f) Zoom(wheel * kWheelPinch * 2.0f);
     const auto pointers = panel->Pointers();
     if (pointers.size() == 1) {
         // The interface's y runs down; turning follows the screen's upward y.
@@ -57,9 +60,13 @@ void OrbitalCameraUI::Update() {
         const float d = glm::length(ToViewport(pointers[0].position) - ToViewport(pointers[1].position));
         const float change = lastPointerDistance == 0.0f ? 0.0f : (d - lastPointerDistance) * 2.0f;
         lastPointerDistance = d;
-        currCamDist = std::clamp(currCamDist - change, 1.0f, 3.0f);
-        if (SplineCarUIModule* module = Module.get()) module->SetCameraDistance(currCamDist);
+        Zoom(change);
     }
+}
+
+void OrbitalCameraUI::Zoom(float change) {
+    currCamDist = std::clamp(currCamDist - change, 1.0f, 3.0f);
+    if (SplineCarUIModule* module = Module.get()) module->SetCameraDistance(currCamDist);
 }
 
 } // namespace Korvane::UI::Modules::SplineCarModules

@@ -19,13 +19,15 @@ namespace Korvane::UI::Modules::SplineCarModules {
 class Cinematic;
 class SplineCarUIModule;
 
-// The cinematic mode's camera control: one finger orbits the rig around the car, two fingers
-// pinch the camera closer or farther.
+// The cinematic mode's camera control: one finger (or the mouse) drags the rig around the car, two
+// fingers (or the wheel) pinch the camera closer or farther.
 class OrbitalCameraUI : public Engine::Component {
 public:
     std::weak_ptr<Cinematic> CinematicState; // set by the phase on entry
     Engine::Ref<SplineCarUIModule> Module;
     Engine::Ref<UIUtils::DragPanel> DragPanel;
+
+    static constexpr float kWheelPinch = 0.1f; // a wheel notch as a pinch across this part of the screen
 
     float CurrCamDist() const { return currCamDist; }
 
@@ -35,6 +37,8 @@ public:
     void OnDestroy() override;
 
 private:
+    void Zoom(float change);
+
     glm::vec2 smoothDelta{0.0f};
     glm::vec3 smoothDeltaCurr{0.0f};
     float lastPointerDistance = 0.0f;

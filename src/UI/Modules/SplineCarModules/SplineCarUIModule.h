@@ -68,6 +68,9 @@ public:
 
     bool CanRotate() const { return canRotate_; }
     void SetCanRotate(bool canRotate) { canRotate_ = canRotate; }
+    // The player flies the virtual camera (the screenshot mode): the phases leave it alone.
+    bool CameraFlown() const { return cameraFlown_; }
+    void SetCameraFlown(bool flown) { cameraFlown_ = flown; }
     Engine::VirtualCamera* VirtualCamera() const;
     float TimeOffset() const { return _timeOffset_sec; }
     float TimeOffset1() const { return _timeOffset1_sec; }
@@ -105,6 +108,7 @@ private:
     Engine::Ref<Engine::Component> judge_;
     Engine::Ref<Engine::Camera> _cam;
     bool canRotate_ = false;
+    bool cameraFlown_ = false;
     std::unique_ptr<StateMachines::StateMachine> stateMachine;
     glm::vec3 startTargLocalPos{0.0f};
 };
