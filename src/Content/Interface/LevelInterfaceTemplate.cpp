@@ -226,7 +226,7 @@ void BuildPause(GameObject& canvas, SplineCarUIModule& module) {
     pause.menuCanvasGroup = &menu.AddComponent<Engine::CanvasGroup>();
     pause.alphaLerpSpeed = 8;
     K::Flat(K::Fill(menu, "Backdrop"), {0.01f, 0.0f, 0.05f, 0.62f});
-    auto& panel = K::Node(menu, "Panel", kCentre, {0, 0}, {720, 760});
+    auto& panel = K::Node(menu, "Panel", kCentre, {0, 70}, {720, 760}); // grown downwards: the first buttons stay put
     K::Glass(panel, 24);
     K::Label(K::Node(panel, "Title", kTop, {0, 40}, {640, 90}), "Paused", 64, TextAnchor::MiddleCenter, K::kWhite, true);
     auto& resume = K::GlassButton(panel, "Resume", "Resume", kTop, {0, 170}, {560, 110}, {0.06f, 0.3f, 0.4f, 0.9f});
