@@ -40,8 +40,12 @@ class StopSignal : public ::testing::TestWithParam<SignalCase> {};
 TEST_P(StopSignal, EndsTheRunAtOnceWithANonZeroCode) {
     const SignalCase& c = GetParam();
     TestSupport::TempHome home;
-    auto out = Script("$K " + std::string(c.options) + " --level Vega --track " + DemoTrack() +
-                      " --seconds 100000 --frame-step 0.0001 >/dev/null 2>&1 & pid=$!; sleep 2; kill -" + c.signal +
+    // The signal goes once the race runs (a background job starts with SIGINT ignored until the game
+    // installs its handler); `timeout` turns a run that does not stop into a failure, not a hang.
+    const std::string log = (home.path() / "run.log").string();
+    auto out = Script("timeout 120 $K " + std::string(c.options) + " --level Vega --track " + DemoTrack() +
+                      " --seconds 100000 --frame-step 0.0001 >" + log + " 2>&1 & pid=$!; for i in $(seq 600); do grep -q "
+                      "'Level set up' " + log + " && break; sleep 0.1; done; kill -" + c.signal +
                       " $pid; start=$(date +%s); wait $pid; echo code=$? took=$(( $(date +%s) - start ))");
     EXPECT_NE(out.find("code=" + std::to_string(c.exitCode)), std::string::npos) << out;
     auto took = std::stoi(out.substr(out.find("took=") + 5));
