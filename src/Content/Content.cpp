@@ -20,6 +20,9 @@ void RegisterAll() {
     RegisterHorizonLevel();
     RegisterDistantLandsLevel();
     RegisterLegacyLevel();
+    RegisterSeekerLevel();
+    RegisterStationLevel();
+    RegisterNew_KyotoLevel();
 }
 
 } // namespace Korvane::Content

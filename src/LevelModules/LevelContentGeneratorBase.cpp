@@ -115,7 +115,7 @@ void LevelContentGeneratorBase::CreateEndWall() {
 
 // ---- the beat walk ------------------------------------------------------------------------------
 
-void LevelContentGeneratorBase::BeatWalk(const PerIndex& perIndex) {
+void LevelContentGeneratorBase::BeatWalk(const PerIndex& perIndex, const BeatGaps& gaps) {
     const ISplineBuilder* spline = PointsCreator();
     if (!spline) {
         Engine::Log::Error("Content generator '" + gameObject().name() + "' has no spline to place content on");
@@ -135,11 +135,11 @@ void LevelContentGeneratorBase::BeatWalk(const PerIndex& perIndex) {
         const float t_sec = len * t;
         if (!(deadZone < t_sec && t_sec < len - deadZone)) continue;
         if (beatMap_[static_cast<std::size_t>(i)] > 0) {
-            if (t_sec - lastBeat > kMinBeatGap) {
-                int lane = 0;
-                do {
-                    for (int k = 0; k < 10; ++k) lane = random.Range(0, laneMax);
-                } while (std::abs(lane - lastLane) > 1);
+            if (t_sec - lastBeat > gaps.crystal) {
+                int lane = lastLane;
+                if (t_sec - lastBeat > gaps.laneChange) do {
+                        for (int k = 0; k < 10; ++k) lane = random.Range(0, laneMax);
+                    } while (std::abs(lane - lastLane) > 1);
                 CreateCrystal(t, t_sec, lines[static_cast<std::size_t>(lane)]);
                 if (spline->GetNormal(t, kFrameDelta).z < 0.3 && random.Range(0, 4) == 0) {
                     int other = lane;
@@ -154,22 +154,38 @@ void LevelContentGeneratorBase::BeatWalk(const PerIndex& perIndex) {
     }
 }
 
-void LevelContentGeneratorBase::PlanOnCentreLine(float t, float t_sec, float lead, float tail,
-                                                 std::function<const Engine::TemplateRef&()> pick, SceneryUp up) {
+void LevelContentGeneratorBase::PlanScenery(float t_sec, float lead, float tail, TemplatePick pick, Placement place) {
     actionTimeline_->Add(
-        [this, t, t_sec, tail, pick = std::move(pick), up] {
+        [this, t_sec, tail, pick = std::move(pick), place = std::move(place)] {
             LevelContentObj* obj = CreateContentObj(pick());
             if (!obj) return;
             PlanDestruction(*obj, t_sec, tail);
-            PlaceOnSpline(*obj, t, 0.0f, false);
-            const ISplineBuilder* spline = PointsCreator();
-            CoordinatesAnchor::CoordsTr* coordsTr = obj->CoordsGoComponent();
-            if (up == SceneryUp::World && spline && coordsTr) {
-                const glm::vec3 forward = ToFloat(spline->GetBitangent(t, kFrameDelta));
-                if (forward != glm::vec3(0.0f)) coordsTr->SetRotationInCoords(Engine::Rotation::LookRotation(forward, {0, 1, 0}));
+            if (CoordinatesAnchor::CoordsTr* coordsTr = obj->CoordsGoComponent(); coordsTr && PointsCreator()) {
+                coordsTr->SetCoords(coords_);
+                place(*obj, *coordsTr);
             }
-        },
-        t_sec - lead);
+            ConnectSpectrum(obj->gameObject());
+void LevelContentGeneratorBase::PlanOnCentreLine(float t, float t_sec, float lead, float tail,
+                                                 std::function<const Engine::TemplateRef&()> pick, SceneryUp up) {
+    PlanScenery(t_sec, lead, tail, std::move(pick), [this, t, up](LevelContentObj&, CoordinatesAnchor::CoordsTr& coordsTr) {
+        const ISplineBuilder* spline = PointsCreator();
+        coordsTr.SetPosInCoords(spline->GetPoint(t));
+        const glm::vec3 forward = ToFloat(spline->GetBitangent(t, kFrameDelta));
+        if (up == SceneryUp::World) {
+            if (forward != glm::vec3(0.0f)) coordsTr.SetRotationInCoords(Engine::Rotation::LookRotation(forward, {0, 1, 0}));
+        } else if (const auto rotation = TrackRotation(t)) {
+            coordsTr.SetRotationInCoords(*rotation);
+        }
+    });
+}
+
+std::optional<glm::quat> LevelContentGeneratorBase::TrackRotation(float t, bool backwards) const {
+    const ISplineBuilder* spline = PointsCreator();
+    glm::vec3 forward = ToFloat(spline->GetBitangent(t, kFrameDelta));
+    const glm::vec3 up = ToFloat(spline->GetNormal(t, kFrameDelta));
+    if (backwards) forward = -forward;
+    if (forward == glm::vec3(0.0f)) return std::nullopt;
+    return Engine::Rotation::LookRotation(forward, up);
 }
 
 // ---- creation -----------------------------------------------------------------------------------
@@ -203,10 +219,7 @@ void LevelContentGeneratorBase::PlaceOnSpline(LevelContentObj& obj, float t, flo
     if (spline && coordsTr) {
         coordsTr->SetCoords(coords_);
         coordsTr->SetPosInCoords(spline->GetPoint(t) + spline->GetTangent(t, kFrameDelta) * static_cast<double>(offset));
-        glm::vec3 forward = ToFloat(spline->GetBitangent(t, kFrameDelta));
-        const glm::vec3 up = ToFloat(spline->GetNormal(t, kFrameDelta));
-        if (backwards) forward = -forward;
-        if (forward != glm::vec3(0.0f)) coordsTr->SetRotationInCoords(Engine::Rotation::LookRotation(forward, up));
+        if (const auto rotation = TrackRotation(t, backwards)) coordsTr->SetRotationInCoords(*rotation);
     }
     ConnectSpectrum(obj.gameObject());
 }

@@ -4,13 +4,17 @@
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Templates.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace CoordinatesAnchor {
 class CoordsSystem;
+class CoordsTr;
 }
 namespace Engine {
 class GameObject;
@@ -89,13 +93,30 @@ public:
 
 protected:
     using PerIndex = std::function<void(int index, float t, float t_sec)>;
+    // Gaps between positive beats, in seconds: a crystal needs more than `crystal` since the
+    // previous positive beat; its lane is drawn anew only after more than `laneChange`.
+    struct BeatGaps {
+        float crystal = kMinBeatGap;
+        float laneChange = 0;
+    };
     // The beat walk: crystals and pillars on the beat map, drawn from a generator seeded with the
     // spline's seed. `perIndex` runs for every index inside the window, after its crystal step.
     // Throws std::invalid_argument with fewer than two lanes.
-    void BeatWalk(const PerIndex& perIndex = nullptr);
+    void BeatWalk(const PerIndex& perIndex = nullptr) { BeatWalk(perIndex, BeatGaps{}); }
+    void BeatWalk(const PerIndex& perIndex, const BeatGaps& gaps);
+
     // The beat map's largest value (0 for an empty map): loud beats are shares of it.
     float LargestBeat() const;
 
+    using TemplatePick = std::function<const Engine::TemplateRef&()>;
+    using Placement = std::function<void(LevelContents::LevelContentObj& obj, CoordinatesAnchor::CoordsTr& coordsTr)>;
+    // One piece of scenery for the beat at t_sec: created at t_sec - lead from the template `pick`
+    // chooses then, registered, destroyed at t_sec + tail (outside the final stretch), put in the
+    // level's coordinates by `place` and handed the live spectrum.
+    void PlanScenery(float t_sec, float lead, float tail, TemplatePick pick, Placement place);
+    // Looking along the travel at t (or against it) with the track's normal as up; nothing where
+    // the spline has no direction.
+    std::optional<glm::quat> TrackRotation(float t, bool backwards = false) const;
     enum class SceneryUp { Track, World };
     // One piece of scenery for the beat at (t, t_sec) on the centre line: created at t_sec - lead
     // from the template `pick` chooses then, registered, destroyed at t_sec + tail (unless t_sec lies

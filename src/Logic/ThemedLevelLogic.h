@@ -28,6 +28,11 @@ public:
         int strip = 0;
     };
 
+    // A strip whose mesh creator is the first one found on or below its segment creator.
+    static StripSlot FoundBelow(Engine::Ref<LevelModules::TrackSegmentCreator>& segment) {
+        return {&segment, nullptr, std::nullopt};
+    }
+
     virtual const char* ThemeName() const = 0;
     virtual const LevelTrackValues& TrackValues() const = 0;
     // The theme's segment creator fields in set-up order (the scene kit fills them in this order).

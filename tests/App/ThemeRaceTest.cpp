@@ -21,8 +21,8 @@ using TestSupport::Fixture;
 using TestSupport::RunKorvane;
 
 // The themes raced and compared here; a theme joins by adding its name.
-const std::vector<std::string> kThemes = {"Vega",    "Celestial", "Reborn",       "Legacy_2",
-                                          "Fireworks", "Horizon", "DistantLands", "Legacy"};
+const std::vector<std::string> kThemes = {"Vega",      "Celestial", "Reborn", "Legacy_2", "Fireworks", "Horizon",
+                                          "DistantLands", "Legacy", "Seeker", "Station",  "New_Kyoto"};
 
 class ThemeRace : public ::testing::TestWithParam<std::string> {
 protected:

@@ -7,7 +7,10 @@
 #include "Content/Levels/Horizon/HorizonSceneryTemplates.h"
 #include "Content/Levels/Legacy/LegacySceneryTemplates.h"
 #include "Content/Levels/Legacy_2/Legacy_2Scenery.h"
+#include "Content/Levels/New_Kyoto/New_KyotoSceneryTemplates.h"
 #include "Content/Levels/Reborn/RebornScenery.h"
+#include "Content/Levels/Seeker/SeekerSceneryTemplates.h"
+#include "Content/Levels/Station/StationSceneryTemplates.h"
 #include "ContentFixture.h"
 #include "Engine/Core/Random.h"
 #include "LevelModules/CelestialContentCreator.h"
@@ -16,6 +19,9 @@
 #include "LevelModules/HorizonContentCreator.h"
 #include "LevelModules/LegacyContentCreator.h"
 #include "LevelModules/Legacy_2ContentCreator.h"
+#include "LevelModules/New_KyotoContentCreator.h"
+#include "LevelModules/SeekerContentCreator.h"
+#include "LevelModules/StationContentCreator.h"
 #include "LevelModules/RebornContentCreator.h"
 #include "Content/Levels/DistantLands/DistantLandsSceneryMeshes.h"
 #include "Content/Templates/TemplateParts.h"
@@ -54,6 +60,9 @@ protected:
         Korvane::Content::RegisterHorizonSceneryTemplates();
         Korvane::Content::RegisterDistantLandsSceneryTemplates();
         Korvane::Content::RegisterLegacySceneryTemplates();
+        Korvane::Content::RegisterSeekerSceneryTemplates();
+        Korvane::Content::RegisterStationSceneryTemplates();
+        Korvane::Content::RegisterNew_KyotoSceneryTemplates();
     }
 
 public:
@@ -126,6 +135,20 @@ LevelContentGeneratorBase& MakeLegacy(SceneryWorld& w, std::vector<float> beats)
     return w.Make<Korvane::LevelModules::LegacyContentCreator>(std::move(beats), Korvane::Content::SetLegacyScenery);
 }
 
+LevelContentGeneratorBase& MakeSeeker(SceneryWorld& w, std::vector<float> beats) {
+    return w.Make<Korvane::LevelModules::SeekerContentCreator>(std::move(beats), Korvane::Content::SetSeekerScenery);
+}
+LevelContentGeneratorBase& MakeNew_Kyoto(SceneryWorld& w, std::vector<float> beats) {
+    return w.Make<Korvane::LevelModules::New_KyotoContentCreator>(std::move(beats), Korvane::Content::SetNew_KyotoScenery);
+}
+// One decoration template, so the one the creator draws is the one counted.
+LevelContentGeneratorBase& MakeStation(SceneryWorld& w, std::vector<float> beats) {
+    return w.Make<Korvane::LevelModules::StationContentCreator>(std::move(beats), [](auto& g) {
+        Korvane::Content::SetStationScenery(g);
+        g.decorations = {{Korvane::Content::kStationCrateTemplate}};
+    });
+}
+
 const BeatSceneryCase kBeatScenery[] = {
     {"LegacyRing", MakeLegacy, Korvane::Content::kLegacyRingTemplate, 0.5f, 5.0f, 10.0f},
     {"Legacy_2Ark", MakeLegacy_2, Korvane::Content::Legacy_2Scenery::kArkTemplate, 0.5f, 6.0f, 1.5f},
@@ -133,6 +156,9 @@ const BeatSceneryCase kBeatScenery[] = {
     {"FireworksArc", MakeFireworks, Korvane::Content::kFireworksArc0Template, 0.5f, 5.0f, 10.0f},
     {"HorizonArk", MakeHorizon, Korvane::Content::kHorizonArk0Template, 0.5f, 6.0f, 12.0f},
     {"DistantLandsGate", MakeDistantLands, Korvane::Content::kDistantLandsGateTemplate, 0.5f, 6.0f, 12.0f},
+    {"SeekerArk", MakeSeeker, Korvane::Content::kSeekerArkTemplate, 0.6f, 6.0f, 1.5f},
+    {"StationDecoration", MakeStation, Korvane::Content::kStationCrateTemplate, 0.3f, 10.0f, 2.5f},
+    {"New_KyotoArk", MakeNew_Kyoto, Korvane::Content::kNew_KyotoGateTemplate, 0.5f, 6.0f, 12.0f},
 };
 
 class BeatScenery : public SceneryWorld, public ::testing::WithParamInterface<BeatSceneryCase> {};

@@ -60,8 +60,8 @@ struct LevelTheme {
     std::function<Engine::Camera&()> look;                   // sky, fog, light; the camera with its post effects
     std::function<std::vector<LevelStrip>()> strips;         // in the logic's set-up order (StripSlots)
     std::function<void(ContentCreator&)> scenery;            // the creator's scenery templates and values
-    std::function<void(LevelScene&)> extras;                 // optional: terrain, visualizers, companions
-    std::function<void(LevelLogic&, LevelScene&)> wireLogic; // optional: the logic's own extra fields
+    std::function<void(LevelScene&)> extras{};               // optional: terrain, visualizers, companions
+    std::function<void(LevelLogic&, LevelScene&)> wireLogic{}; // optional: the logic's own extra fields
     ThemePreview preview;                                    // its screen in the menu's gallery
 };
 

@@ -31,6 +31,32 @@ void SceneryShapes::AddRingArc(MeshSketch& sketch, float radius, float from, flo
     sketch.AddRibbon(p, axial, width, closed);
 }
 
+void SceneryShapes::AddLine(MeshSketch& sketch, glm::vec3 a, glm::vec3 b, float width) {
+    const glm::vec3 dir = glm::normalize(b - a);
+    const glm::vec3 side = std::abs(dir.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0);
+    sketch.AddCrossedLine(a, b, side, width);
+}
+
+void SceneryShapes::AddWireBox(MeshSketch& sketch, glm::vec3 centre, glm::vec3 h, float width) {
+    for (int axis = 0; axis < 3; ++axis) {
+        const int u = (axis + 1) % 3, v = (axis + 2) % 3;
+        for (int su = -1; su <= 1; su += 2)
+            for (int sv = -1; sv <= 1; sv += 2) {
+                glm::vec3 a(0.0f);
+                a[u] = float(su) * h[u];
+                a[v] = float(sv) * h[v];
+                glm::vec3 b = a;
+                a[axis] = -h[axis];
+                b[axis] = h[axis];
+                // Spread away from the box's middle, so each edge shows its full width outside.
+                glm::vec3 side(0.0f);
+                side[u] = float(su);
+                side[v] = float(sv);
+                sketch.AddCrossedLine(centre + a, centre + b, side, width);
+            }
+    }
+}
+
 void SceneryShapes::AddCrossedPath(MeshSketch& sketch, const std::vector<glm::vec3>& points, float width) {
     if (points.size() < 2) return;
     std::vector<glm::vec3> across, axial;

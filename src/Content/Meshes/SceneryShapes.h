@@ -19,6 +19,11 @@ struct SceneryShapes {
     // that plane (seen head-on from along z), one along z (seen edge-on).
     static void AddCrossedPath(MeshSketch& sketch, const std::vector<glm::vec3>& points, float width);
 
+    // A straight glowing line from a to b.
+    static void AddLine(MeshSketch& sketch, glm::vec3 a, glm::vec3 b, float width);
+    // The twelve edges of the box of `halfSize` around `centre`.
+    static void AddWireBox(MeshSketch& sketch, glm::vec3 centre, glm::vec3 halfSize, float width);
+
     // A convex solid: corners and faces (corner indices, any winding; turned to face outwards).
     struct Solid {
         std::vector<glm::vec3> corners;

@@ -28,8 +28,10 @@ const std::map<std::string, LevelTrackValues>& DesignedThemes() {
         {"Reborn", {300, SplineKind::Free, SplineArrays::Fine, 4}},
         {"Retro", {300, SplineKind::Free, SplineArrays::Fine, 2}},
         {"Retro_2", {5, SplineKind::Free, SplineArrays::Fine, 2}},
-        {"Seeker", {400, SplineKind::Free, SplineArrays::Fine, 4}},
-        {"Station", {400, SplineKind::Free, SplineArrays::Fine, 2}},
+        // Seeker's companion flies along the offset builder; Station's rooms stand along the depth
+        // axis, which only the offset track keeps to.
+        {"Seeker", {400, SplineKind::Offset, SplineArrays::Fine, 4}},
+        {"Station", {400, SplineKind::Offset, SplineArrays::Fine, 2}},
         {"Vega", {400, SplineKind::Free, SplineArrays::Fine, 2}},
     };
     return rows;
