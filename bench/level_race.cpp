@@ -1,8 +1,9 @@
-// A whole race of every built theme without rendering: the per-frame time of everything but drawing
-// (level logic, car, detector, judge, content, interface logic) and the wall time of the race. Each
-// demo track is raced on each theme by the autoplay, as `korvane --no-render --autoplay` does. The
-// worst frame, and when it came, shows whether any frame waited for work (Legacy's terrain sectors
-// are built on worker threads; a frame only uploads one).
+// A whole race of every built theme without rendering: the level logic's own time per frame (its
+// segments, content and scenery coming due), the time of the rest of the frame (car, detector,
+// judge, content objects, interface logic) and the wall time of the race. Each demo track is raced
+// on each theme by the autoplay, as `korvane --no-render --autoplay` does. The worst frame, and when
+// it came, shows whether any frame waited for work (Legacy's terrain sectors are built on worker
+// threads; a frame only uploads one).
 #include "Content/Content.h"
 #include "Content/Levels/LevelKit.h"
 #include "Content/Themes.h"
@@ -33,7 +34,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 struct RaceTimes {
     double setupMs = 0, raceMs = 0, gameSeconds = 0;
-    std::vector<double> frameUs;
+    std::vector<double> logicUs, frameUs;
     double worstFrameAtSec = 0; // game time into the race of the slowest frame
     std::size_t crystals = 0;
 };
@@ -61,10 +62,15 @@ RaceTimes Race(const std::string& levelStateTemplate, const std::string& track) 
     times.crystals = level->Judge()->MaxCrystalsCount();
     const double raceStart = Engine::Time::time();
     start = Clock::now();
+    // The level logic runs by hand just before each frame, so its own time can be told apart.
+    level->SetEnabled(false);
     while (!level->Judge()->IsOutro() && Engine::Time::time() - raceStart < 600) {
         auto f0 = Clock::now();
+        level->Update();
+        auto f1 = Clock::now();
         world.Frame(kFrame);
-        times.frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - f0).count());
+        times.logicUs.push_back(std::chrono::duration<double, std::micro>(f1 - f0).count());
+        times.frameUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - f1).count());
         if (times.frameUs.back() >= *std::max_element(times.frameUs.begin(), times.frameUs.end()))
             times.worstFrameAtSec = Engine::Time::time() - raceStart;
     }
@@ -82,21 +88,27 @@ std::vector<std::string> DemoTracks() {
     return tracks;
 }
 
+// Mean, median, 99th percentile and worst of `samples` as counters named `prefix`_...
+void Spread(benchmark::State& state, const std::string& prefix, std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    double sum = 0;
+    for (double v : samples) sum += v;
+    const bool none = samples.empty();
+    state.counters[prefix + "_mean_us"] = none ? 0 : sum / static_cast<double>(samples.size());
+    state.counters[prefix + "_p50_us"] = none ? 0 : samples[samples.size() / 2];
+    state.counters[prefix + "_p99_us"] = none ? 0 : samples[samples.size() * 99 / 100];
+    state.counters[prefix + "_worst_us"] = none ? 0 : samples.back();
+}
+
 void BM_LevelRace(benchmark::State& state, std::string levelStateTemplate, std::string track) {
     RaceTimes t;
     for (auto _ : state) t = Race(levelStateTemplate, track);
-    std::vector<double> f = t.frameUs;
-    std::sort(f.begin(), f.end());
-    double sum = 0;
-    for (double v : f) sum += v;
     state.counters["crystals"] = static_cast<double>(t.crystals);
     state.counters["setup_ms"] = t.setupMs;
     state.counters["race_wall_ms"] = t.raceMs;
     state.counters["race_game_s"] = t.gameSeconds;
-    state.counters["frame_mean_us"] = f.empty() ? 0 : sum / static_cast<double>(f.size());
-    state.counters["frame_p50_us"] = f.empty() ? 0 : f[f.size() / 2];
-    state.counters["frame_p99_us"] = f.empty() ? 0 : f[f.size() * 99 / 100];
-    state.counters["frame_worst_us"] = f.empty() ? 0 : f.back();
+    Spread(state, "logic", t.logicUs);
+    Spread(state, "frame", t.frameUs);
     state.counters["frame_worst_at_s"] = t.worstFrameAtSec;
 }
 
