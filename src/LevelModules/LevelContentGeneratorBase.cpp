@@ -165,6 +165,10 @@ void LevelContentGeneratorBase::PlanScenery(float t_sec, float lead, float tail,
                 place(*obj, *coordsTr);
             }
             ConnectSpectrum(obj->gameObject());
+        },
+        t_sec - lead);
+}
+
 void LevelContentGeneratorBase::PlanOnCentreLine(float t, float t_sec, float lead, float tail,
                                                  std::function<const Engine::TemplateRef&()> pick, SceneryUp up) {
     PlanScenery(t_sec, lead, tail, std::move(pick), [this, t, up](LevelContentObj&, CoordinatesAnchor::CoordsTr& coordsTr) {

@@ -23,7 +23,7 @@ MaterialPtr New_KyotoMaterials::Road(bool plain) {
 MaterialPtr New_KyotoMaterials::SideStrip(bool plain) {
     return ThemeMaterials::Track("New_Kyoto_Side",
                                   {.base = {0.02f, 0.01f, 0.02f, 1},
-                                   .edge = {3.2f, 0.25f, 1.1f, 1},
+                                   .edge = {3.2f, 0.2f, 0.6f, 1},
                                    .grid = {0.35f, 0.05f, 0.18f, 1},
                                    .edgeWidth = 0.08f,
                                    .gridLinesU = 2,
@@ -34,7 +34,7 @@ MaterialPtr New_KyotoMaterials::SideStrip(bool plain) {
 
 MaterialPtr New_KyotoMaterials::NeonCyan() { return ThemeMaterials::Glow("New_Kyoto_NeonCyan", {0.15f, 2.6f, 3.2f, 1}); }
 
-MaterialPtr New_KyotoMaterials::NeonPink() { return ThemeMaterials::Glow("New_Kyoto_NeonPink", {3.4f, 0.3f, 1.2f, 1}); }
+MaterialPtr New_KyotoMaterials::NeonPink() { return ThemeMaterials::Glow("New_Kyoto_NeonPink", {3.4f, 0.25f, 0.7f, 1}); }
 
 MaterialPtr New_KyotoMaterials::Windows() { return ThemeMaterials::Glow("New_Kyoto_Windows", {1.1f, 0.85f, 0.6f, 1}); }
 

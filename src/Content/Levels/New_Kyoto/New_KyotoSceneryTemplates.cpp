@@ -45,7 +45,7 @@ void BuildBuilding(Engine::GameObject& root, int variant) {
     // The slab's signs are pink, the tower's bands cyan; both flare on the drops.
     if (variant == 0) {
         auto& neon = TemplateParts::MeshChild(root, "Neon", meshes.neon, New_KyotoMaterials::NeonPink());
-        TemplateParts::Glow(neon, {1.6f, 0.12f, 0.55f}, {4.5f, 0.6f, 1.8f}, 9.0f);
+        TemplateParts::Glow(neon, {1.6f, 0.1f, 0.3f}, {4.5f, 0.5f, 1.0f}, 9.0f);
     } else {
         auto& neon = TemplateParts::MeshChild(root, "Neon", meshes.neon, New_KyotoMaterials::NeonCyan());
         TemplateParts::Glow(neon, {0.08f, 1.2f, 1.5f}, {0.6f, 3.6f, 4.5f}, 9.0f);
@@ -58,7 +58,7 @@ void BuildGate(Engine::GameObject& root) {
                              New_KyotoMaterials::GateBody());
     auto& neon = TemplateParts::MeshChild(root, "Neon", TemplateParts::SharedMesh<M::GateNeon>("New_Kyoto_GateNeon"),
                                           New_KyotoMaterials::NeonPink());
-    TemplateParts::Glow(neon, {2.0f, 0.15f, 0.7f}, {5.0f, 0.8f, 2.2f}, 12.0f);
+    TemplateParts::Glow(neon, {2.0f, 0.12f, 0.35f}, {5.0f, 0.6f, 1.2f}, 12.0f);
 }
 
 } // namespace
