@@ -16,7 +16,7 @@ public:
     static constexpr float kArkTail = 12.0f;
     static constexpr float kBuildingBaseLead = 30.0f; // a building stands lead seconds and twice that after
 
-    // Editor values; times in seconds, offsets sideways in track units.
+    // Set by the scene that builds it (SetNew_KyotoScenery); times in seconds, sideways offsets in track units.
     Engine::TemplateRef building0_prefab, building1_prefab, ark0_prefab;
     float buildingStep = 1;
     float buildingOffset_Tmax = 0;

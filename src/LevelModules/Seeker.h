@@ -13,7 +13,7 @@ class ISplineBuilder;
 // its sideways position.
 class Seeker : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<SoundUtils::AudioPlayer> audioPlayer;
     Engine::Ref<Engine::Component> pointsCreator; // the scene's spline builder
     Engine::Ref<CoordinatesAnchor::CoordsTr> coordsTr; // given the level's coordinates by the level logic

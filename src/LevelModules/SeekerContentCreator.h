@@ -19,7 +19,7 @@ public:
     static constexpr float kMonLead = 30.0f;
     static constexpr float kMonTail = 7.5f;
 
-    // Editor values; steps in seconds, offsets in track units.
+    // Set by the scene that builds it (SetSeekerScenery); steps in seconds, offsets in track units.
     Engine::TemplateRef ark0_prefab, cell_prefab, hexCell_prefab, mon_prefab;
     float cellStep = 1, hexCellStep = 1, monStep = 5;
     float hexCellNormOffset_min = 0, hexCellNormOffset_max = 0;

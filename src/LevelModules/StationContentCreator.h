@@ -18,7 +18,7 @@ public:
     static constexpr float kRoomTail = 40.0f;
     static constexpr int kDroppedLastRooms = 4; // the end of the track stays open
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     std::vector<Engine::TemplateRef> decorations;
     float decorationMaxRadius = 0;
     std::vector<Engine::TemplateRef> rooms_prefabs; // Room templates; their size's z is their length
