@@ -21,18 +21,7 @@ uniform vec3 _LightDir;
 uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
 
-#ifdef VERTEX
-out vec3 v_Normal;
-out vec3 v_WorldPos;
-out vec2 v_UV;
-void main() {
-    vec4 world = _ObjectToWorld * vec4(a_Position, 1.0);
-    v_WorldPos = world.xyz;
-    v_Normal = _NormalMatrix * a_Normal;
-    v_UV = a_UV;
-    gl_Position = _MatrixVP * world;
-}
-#endif
+#include "surface_vertex.glsl"
 
 #ifdef FRAGMENT
 in vec3 v_Normal;

@@ -23,6 +23,9 @@ void RegisterAll() {
     RegisterSeekerLevel();
     RegisterStationLevel();
     RegisterNew_KyotoLevel();
+    RegisterRetroLevel();
+    RegisterRetro_2Level();
+    RegisterColorfulLevel();
 }
 
 } // namespace Korvane::Content

@@ -27,7 +27,9 @@ void ApplyLevelSettings(LevelModules::FreeSplineGeometry& builder, const Logic::
 void ApplyLevelSettings(LevelModules::OffsettedSplineGeometry& builder) {
     builder.smoothIters = 2.0;
     builder.minHeight = 0.0f;
-    builder.maxHeight = 150.0f;
+    // Some offset themes smooth their envelopes only 5 times, so the height follows every beat:
+    // swells this low keep its slopes within about 20 degrees, and the road on the ground laid under it.
+    builder.maxHeight = 4.0f;
     builder.outroLen = 200;
     builder.outroCoeff = 1.0f;
     builder.outroCurve = Engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);

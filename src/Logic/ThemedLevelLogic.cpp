@@ -28,7 +28,7 @@ void ThemedLevelLogic::PreGenerateStrip(LevelModules::TrackSegmentCreator& creat
 bool ThemedLevelLogic::GeneratePoints() {
     amplitudesSmooth = SmoothedTrackEnvelope(amplitudes, TrackValues().smoothingPasses);
     try {
-        SplineBuilder()->GeneratePoints(amplitudesSmooth);
+        PointsBuilder()->GeneratePoints(amplitudesSmooth);
     } catch (const LevelModules::TrackTooShortError& e) {
         RefuseTrack(e.what());
         return false;
@@ -38,13 +38,13 @@ bool ThemedLevelLogic::GeneratePoints() {
 
 void ThemedLevelLogic::Init() {
     MusicalLevelLogic::Init();
-    if (!Playable() || !AudioPlayerObj() || !SplineBuilder()) return;
+    if (!Playable() || !AudioPlayerObj() || !SplineBuilder() || !PointsBuilder()) return;
     AfterBaseInit();
     CreateCurves();
     if (!GeneratePoints()) return;
     AfterPointsGenerated();
     const float trackLength = AudioPlayerObj()->Length_sec();
-    const auto& builder = *SplineBuilder();
+    const auto& builder = *PointsBuilder();
     strips_.clear();
     for (const StripSlot& slot : StripSlots()) {
         auto* creator = slot.segment ? slot.segment->get() : nullptr;

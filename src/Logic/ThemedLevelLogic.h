@@ -56,6 +56,9 @@ protected:
     virtual void AfterBaseInit() {}
     virtual void AfterPointsGenerated() {}
     virtual void ThemeFrameStep(float /*audioTime*/) {}
+    // The builder the envelope is handed to and the strips are laid along: the scene's spline builder
+    // unless the theme keeps its own.
+    virtual LevelModules::ISplineBuilder* PointsBuilder() const { return SplineBuilder(); }
 
 private:
     struct Strip {

@@ -22,7 +22,8 @@ using TestSupport::RunKorvane;
 
 // The themes raced and compared here; a theme joins by adding its name.
 const std::vector<std::string> kThemes = {"Vega",      "Celestial", "Reborn", "Legacy_2", "Fireworks", "Horizon",
-                                          "DistantLands", "Legacy", "Seeker", "Station",  "New_Kyoto"};
+                                          "DistantLands", "Legacy", "Seeker", "Station",  "New_Kyoto",
+                                          "Retro",     "Retro_2",   "Colorful"};
 
 class ThemeRace : public ::testing::TestWithParam<std::string> {
 protected:

@@ -30,7 +30,7 @@ std::string TemplateName(const std::string& theme, const StripProfile& strip, co
 
 StripProfile RailStrip(std::string name, float x, float y, float width, StripProfile::MaterialFor material) {
     const float w = width / 2;
-    return {std::move(name), {{x - w, y}, {x + w, y}}, {0, 1}, std::move(material), std::nullopt};
+    return {std::move(name), {{x - w, y}, {x + w, y}}, {0, 1}, std::move(material), std::nullopt, nullptr};
 }
 
 void RegisterStripTemplates(const std::string& theme, const std::vector<StripProfile>& strips) {
@@ -39,7 +39,8 @@ void RegisterStripTemplates(const std::string& theme, const std::vector<StripPro
             const bool plain = std::string(quality) == "Low" || std::string(quality) == "Minimal";
             auto material = strip.material(plain);
             const auto glow = strip.edgeGlow;
-            Engine::Templates::Register(TemplateName(theme, strip, quality), [material, glow](Engine::GameObject& root) {
+            const auto extras = strip.extras;
+            Engine::Templates::Register(TemplateName(theme, strip, quality), [material, glow, extras](Engine::GameObject& root) {
                 auto& segment = root.AddComponent<LevelModules::TrackSegment>();
                 segment.mf = &root.AddComponent<Engine::MeshFilter>();
                 auto& renderer = root.AddComponent<Engine::MeshRenderer>();
@@ -50,6 +51,7 @@ void RegisterStripTemplates(const std::string& theme, const std::vector<StripPro
                 if (glow)
                     segment.spectrumColorReaction =
                         &TemplateParts::Glow(root, glow->calm, glow->loud, glow->lerpSpeed, glow->colorName);
+                if (extras) extras(root);
             });
         }
     }

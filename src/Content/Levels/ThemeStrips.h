@@ -11,8 +11,9 @@
 #include <vector>
 
 namespace Engine {
+class GameObject;
 class Material;
-}
+} // namespace Engine
 
 namespace Korvane::Content {
 
@@ -32,6 +33,8 @@ struct StripProfile {
     std::vector<float> uv_x;
     MaterialFor material;
     std::optional<EdgeGlow> edgeGlow;
+    // What each segment carries beyond its mesh (particle streams, ...), added to every template.
+    std::function<void(Engine::GameObject& segment)> extras;
 };
 
 // A flat glowing ribbon facing up at (x, y), `width` wide.

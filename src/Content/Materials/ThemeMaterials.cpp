@@ -20,7 +20,7 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Make(const char* shader, const std::
 
 ThemeMaterials::MaterialPtr ThemeMaterials::Track(const std::string& name, const TrackColors& colors, bool plain) {
     return Cached(plain ? name + "_Plain" : name, [&] {
-        auto m = std::make_shared<Engine::Material>(Engine::Shader::Find("track"), name);
+        auto m = Of("track", name);
         m->SetColor("_Color", colors.base);
         m->SetColor("_EdgeColor", colors.edge);
         m->SetColor("_GridColor", colors.grid);
@@ -34,7 +34,7 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Track(const std::string& name, const
 
 ThemeMaterials::MaterialPtr ThemeMaterials::Glow(const std::string& name, glm::vec4 color) {
     return Cached(name, [&] {
-        auto m = std::make_shared<Engine::Material>(Engine::Shader::Find("glow"), name);
+        auto m = Of("glow", name);
         m->SetColor("_Color", color);
         return m;
     });
@@ -42,7 +42,7 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Glow(const std::string& name, glm::v
 
 ThemeMaterials::MaterialPtr ThemeMaterials::Particles(const std::string& name, glm::vec4 color) {
     return Cached(name, [&] {
-        auto m = std::make_shared<Engine::Material>(Engine::Shader::Find("particle"), name);
+        auto m = Of("particle", name);
         m->SetColor("_Color", color);
         return m;
     });
@@ -51,7 +51,7 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Particles(const std::string& name, g
 ThemeMaterials::MaterialPtr ThemeMaterials::Solid(const std::string& name, glm::vec4 color, glm::vec4 emission,
                                                   float glossiness) {
     return Cached(name, [&] {
-        auto m = std::make_shared<Engine::Material>(Engine::Shader::Find("standard"), name);
+        auto m = Of("standard", name);
         m->SetColor("_Color", color);
         m->SetColor("_EmissionColor", emission);
         m->SetFloat("_Glossiness", glossiness);
@@ -61,7 +61,7 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Solid(const std::string& name, glm::
 
 ThemeMaterials::MaterialPtr ThemeMaterials::Sky(const std::string& name, const SkyColors& colors) {
     return Cached(name, [&] {
-        auto m = std::make_shared<Engine::Material>(Engine::Shader::Find("sky"), name);
+        auto m = Of("sky", name);
         m->SetColor("_HorizonColor", colors.horizon);
         m->SetColor("_ZenithColor", colors.zenith);
         m->SetColor("_NebulaColor", colors.nebula);
@@ -70,6 +70,15 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Sky(const std::string& name, const S
         m->SetFloat("_StarBrightness", colors.starBrightness);
         return m;
     });
+}
+
+ThemeMaterials::MaterialPtr ThemeMaterials::Of(const char* shader, const std::string& name) {
+    return std::make_shared<Engine::Material>(Engine::Shader::Find(shader), name);
+}
+
+void ThemeMaterials::OwnFog(Engine::Material& m, float start, float end) {
+    // The material's value wins over the scene's global one.
+    m.SetVector("_FogParams", {start, end, 0.0f, 1.0f});
 }
 
 } // namespace Korvane::Content

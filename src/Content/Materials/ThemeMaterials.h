@@ -43,6 +43,12 @@ struct ThemeMaterials {
         float starDensity, starBrightness;
     };
     static MaterialPtr Sky(const std::string& name, const SkyColors& colors);
+
+    // A new material of the named shader, for the themes' own shaders.
+    static MaterialPtr Of(const char* shader, const std::string& name);
+    // Fog of the material's own, for scenery beyond the scene's fog: a far skyline fades over its own
+    // distances instead of vanishing, and is drawn out to that fog's end.
+    static void OwnFog(Engine::Material& m, float start, float end);
 };
 
 } // namespace Korvane::Content

@@ -43,9 +43,11 @@ void ParticleSystem::SpawnOne() {
     if (shape == ParticleShape::Box)
         local = {Random::Range(-0.5f, 0.5f) * boxSize.x, Random::Range(-0.5f, 0.5f) * boxSize.y,
                  Random::Range(-0.5f, 0.5f) * boxSize.z};
-    else
+    else if (shape == ParticleShape::Line)
         local = {Random::Range(-0.5f, 0.5f) * length, 0.0f, 0.0f};
-    glm::vec3 dir = t.forward();
+    else
+        local = {0.0f, 0.0f, Random::Range(0.0f, 1.0f) * length};
+    glm::vec3 dir = shape == ParticleShape::Ray ? t.up() : t.forward();
     if (randomDirection > 0.0f) {
         const glm::vec3 r(Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f), Random::Range(-1.0f, 1.0f));
         dir = glm::normalize(dir + r * (randomDirection * 2.0f) + glm::vec3(1e-6f));

@@ -13,6 +13,7 @@ class Mesh;
 enum class ParticleShape {
     Box,  // inside a box of `boxSize` around the object, moving along its forward
     Line, // on a segment of `length` along the object's x axis, centred, moving along its forward
+    Ray,  // on a segment of `length` from the object along its forward, moving along its up
 };
 
 // Particles simulated on the CPU in world space and drawn as camera-facing quads in one draw.

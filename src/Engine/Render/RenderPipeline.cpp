@@ -77,6 +77,14 @@ void Clear(const Camera& camera) {
     }
 }
 
+// How far a material's draws can be seen: the scene's fog end, or the material's own fog when it
+// has one (far scenery that fades over longer distances), or the far plane when that fog is off.
+float Reach(const Material& m, float sceneReach, float farClip) {
+    const ShaderParam* own = m.parameters().Find(Id().fogParams);
+    if (!own) return sceneReach;
+    return own->vector.w > 0.0f ? own->vector.y : farClip;
+}
+
 void DrawRenderers(const Camera& camera, const RenderView& view) {
     static std::vector<DrawItem> items; // kept between frames: no allocation once warm
     items.clear();
@@ -88,8 +96,9 @@ void DrawRenderers(const Camera& camera, const RenderView& view) {
         if (!r->isActiveAndEnabled() || !((camera.cullingMask >> (r->gameObject().layer() & 31)) & 1u)) continue;
         Bounds b;
         if (!r->GetWorldBounds(b) || !frustum.Intersects(b)) continue;
-        if (glm::distance(glm::clamp(view.position, b.min, b.max), view.position) > farthest) continue;
         const Material& m = *r->sharedMaterial();
+        if (glm::distance(glm::clamp(view.position, b.min, b.max), view.position) > Reach(m, farthest, camera.farClipPlane))
+            continue;
         items.push_back({r, m.state.renderQueue, m.id(), glm::distance(b.center(), view.position)});
     }
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {

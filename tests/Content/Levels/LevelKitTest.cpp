@@ -26,8 +26,10 @@ const std::map<std::string, LevelTrackValues>& DesignedThemes() {
         {"Legacy_2", {300, SplineKind::Free, SplineArrays::Fine, 4}},
         {"New_Kyoto", {500, SplineKind::Free, SplineArrays::Fine, 2}},
         {"Reborn", {300, SplineKind::Free, SplineArrays::Fine, 4}},
-        {"Retro", {300, SplineKind::Free, SplineArrays::Fine, 2}},
-        {"Retro_2", {5, SplineKind::Free, SplineArrays::Fine, 2}},
+        // The ground-tile themes lay their tiles along x = 0: their tracks are the offset builder's,
+        // which keeps near that line (the free builder wanders thousands of units sideways).
+        {"Retro", {300, SplineKind::Offset, SplineArrays::Fine, 2}},
+        {"Retro_2", {5, SplineKind::Offset, SplineArrays::Fine, 2}},
         // Seeker's companion flies along the offset builder; Station's rooms stand along the depth
         // axis, which only the offset track keeps to.
         {"Seeker", {400, SplineKind::Offset, SplineArrays::Fine, 4}},

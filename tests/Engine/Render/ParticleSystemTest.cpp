@@ -67,4 +67,28 @@ TEST_F(ParticleSystemTest, LineShapeSpawnsAlongItsLengthAndSpeedScalesWithTheMul
     EXPECT_EQ(ps.particleCount(), 50) << "capped at maxParticles";
 }
 
+TEST_F(ParticleSystemTest, RayShapeSpawnsFromTheObjectAlongItsForwardAndRisesAlongItsUp) {
+    Engine::ParticleSystem& ps = MakeSystem();
+    ps.shape = Engine::ParticleShape::Ray;
+    ps.length = 30.0f;
+    ps.startSpeed = 2.0f;
+    ps.rateOverTime = 0.0f;
+    ps.startSize = 0.0f;
+    ps.SetSharedMaterial(std::make_shared<Engine::Material>(std::make_shared<Engine::Shader>("p", "")));
+    // Looking along +x: the ray runs from the object to x = 30, the particles rise along +y.
+    ps.transform().SetPosition({5, 1, 0});
+    ps.transform().SetRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    ps.Emit(200);
+    ps.Simulate(0.5f);
+    Engine::Bounds b;
+    ASSERT_TRUE(ps.GetWorldBounds(b));
+    EXPECT_GE(b.min.x, 5.0f - 1e-3f);
+    EXPECT_LE(b.max.x, 35.0f + 1e-3f);
+    EXPECT_GT(b.max.x - b.min.x, 25.0f) << "spread over the whole ray";
+    EXPECT_NEAR(b.min.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(b.max.y, 2.0f, 1e-3f);
+    EXPECT_NEAR(b.min.z, 0.0f, 1e-3f);
+    EXPECT_NEAR(b.max.z, 0.0f, 1e-3f);
+}
+
 } // namespace

@@ -1,0 +1,11 @@
+#include "LevelModules/ColorfulContentCreator.h"
+
+namespace Korvane::LevelModules {
+
+void ColorfulContentCreator::PreGenerateContent() {
+    BeatWalk();
+    CreateGround();
+    CreateEndWall();
+}
+
+} // namespace Korvane::LevelModules
