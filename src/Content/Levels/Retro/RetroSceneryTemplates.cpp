@@ -69,12 +69,10 @@ const MeshPtr& FarRangeMesh() {
     return mesh;
 }
 
-// Scenery is a content object of its kind, placed through its coordinate component.
-template <class Kind = LevelModules::LevelContents::LevelContentObj>
-Kind& AddContentRoot(Engine::GameObject& root) {
-    auto& obj = root.AddComponent<Kind>();
-    obj.coordsGoComponent = &root.AddComponent<CoordinatesAnchor::CoordsTr>();
-    return obj;
+// A tile sinks away by itself once passed: its root is a Ground.
+void GroundRoot(Engine::GameObject& root) {
+    root.AddComponent<LevelModules::LevelContents::Ground>().coordsGoComponent =
+        &root.AddComponent<CoordinatesAnchor::CoordsTr>();
 }
 
 struct PalmLook {
@@ -83,7 +81,7 @@ struct PalmLook {
 };
 
 void BuildPalm(Engine::GameObject& root, int variant, const PalmLook& look) {
-    AddContentRoot(root);
+    TemplateParts::SceneryRoot(root);
     const PalmMeshes& meshes = PalmMeshesOf(variant);
     TemplateParts::MeshChild(root, "Silhouette", meshes.silhouette, look.silhouette());
     auto& rim = TemplateParts::MeshChild(root, "Rim", meshes.rim, look.rim());
@@ -91,13 +89,13 @@ void BuildPalm(Engine::GameObject& root, int variant, const PalmLook& look) {
 }
 
 void BuildGround(Engine::GameObject& root, MaterialPtr floor, glm::vec3 calm, glm::vec3 loud) {
-    AddContentRoot<LevelModules::LevelContents::Ground>(root);
+    GroundRoot(root);
     auto& tile = TemplateParts::MeshChild(root, "Floor", TileMesh(), std::move(floor));
     TemplateParts::Glow(tile, calm, loud, 6.0f, "_GridColor");
 }
 
 void BuildCity(Engine::GameObject& root) {
-    AddContentRoot(root);
+    TemplateParts::SceneryRoot(root);
     root.AddComponent<LevelModules::FarScenery>().distance = 3200.0f;
     // One reaction lights every building's lines at once through their shared material.
     auto& lines = TemplateParts::Glow(root, {0.15f, 1.3f, 2.0f}, {1.6f, 3.2f, 4.0f}, 6.0f);
@@ -119,7 +117,7 @@ void BuildBuilding(Engine::GameObject& root, int variant) {
 }
 
 void BuildMountains(Engine::GameObject& root) {
-    AddContentRoot(root);
+    TemplateParts::SceneryRoot(root);
     auto& range = TemplateParts::MeshChild(root, "Range", MountainMesh(Engine::Random::Range(0, kMountainVariants)),
                                            RetroMaterials::Mountains());
     TemplateParts::Glow(range, {0.9f, 0.1f, 0.9f}, {3.2f, 0.6f, 3.0f}, 5.0f, "_GridColor");
@@ -132,7 +130,7 @@ void BuildMountains(Engine::GameObject& root) {
 }
 
 void BuildBackground(Engine::GameObject& root) {
-    AddContentRoot(root);
+    TemplateParts::SceneryRoot(root);
     root.AddComponent<LevelModules::FarScenery>().distance = 4200.0f;
     auto& range = TemplateParts::MeshChild(root, "FarRange", FarRangeMesh(), RetroMaterials::FarRange());
     TemplateParts::Glow(range, {0.15f, 0.8f, 1.4f}, {0.8f, 2.2f, 3.2f}, 4.0f, "_GridColor");
