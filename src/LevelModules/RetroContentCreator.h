@@ -15,7 +15,8 @@ namespace Korvane::LevelModules {
 
 // The Retro theme's content: the beat walk with palms on beats above 0.7 of the average, ground
 // tiles, and (at every quality but the minimal one) the city far ahead at the track's end, its
-// buildings scattered over a flat ellipse and growing taller towards its rim by a height curve.
+// buildings scattered over a flat ellipse, each as tall as a height curve gives for its distance
+// from the centre.
 class RetroContentCreator : public PalmContentCreator {
 public:
     static constexpr int kUnscaledBuildingOdds = 50; // one building in this many keeps its template height
