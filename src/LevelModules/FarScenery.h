@@ -9,7 +9,7 @@ namespace Korvane::LevelModules {
 // direction, at its true height; nearer, at its true place.
 class FarScenery : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     float distance = 3000;
 
     void LateUpdate() override;

@@ -15,7 +15,7 @@ public:
     static constexpr float kPalmTail = 10.0f;
     static constexpr float kPalmMaxYaw = 1.0f; // degrees
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef palm0_prefab, palm1_prefab;
     float palmSlideOffset = 0; // sideways distance from the centre line
 

@@ -21,7 +21,7 @@ class RetroContentCreator : public PalmContentCreator {
 public:
     static constexpr int kUnscaledBuildingOdds = 50; // one building in this many keeps its template height
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef cityBackground_prefab;
     std::vector<Engine::TemplateRef> cityBuildings_prefab; // the building templates
     Engine::AnimationCurve cityHeiDistribution;            // height factor by distance from the centre, 0..1

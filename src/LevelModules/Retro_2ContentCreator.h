@@ -14,7 +14,7 @@ public:
     static constexpr int kSideDraws = 20;
     static constexpr int kSideDrawMax = 10000; // a last draw up to half of it puts the range on the left
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef mountains_prefab, background_prefab;
     float mountainsSlideOffset = 0; // sideways distance along the world x axis
     float mountainsDelta_sec = 0;   // seconds between two ranges

@@ -12,7 +12,7 @@ public:
     static constexpr float kGroundLead = 15.0f;
     static constexpr float kGroundSampleShare = 0.01f; // of the track's length between two samples
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef ground_prefab; // a Ground
     int groundLength = 0;              // tile size along z; must be positive
 

@@ -17,7 +17,7 @@ class Colorful_LevelLogic : public ThemedLevelLogic {
 public:
     static constexpr LevelTrackValues kTrack{.smoothingPasses = 5, .builder = SplineKind::Offset, .contentCallsPerFrame = 2};
 
-    // Scene values.
+    // Set by the level scene: its offset builder and its strips.
     Engine::Ref<LevelModules::OffsettedSplineBuilder> trackPointsCreator;
     Engine::Ref<LevelModules::TrackSegmentCreator> segLeft, segCenter, segRight, segL0, segL1;
 

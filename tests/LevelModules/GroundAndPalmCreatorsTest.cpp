@@ -61,7 +61,7 @@ protected:
     }
 
     template <class Creator>
-    Creator& Make(std::vector<float> beatMap, const std::function<void(Creator&)>& editor = {}) {
+    Creator& Make(std::vector<float> beatMap, const std::function<void(Creator&)>& values = {}) {
         spline = &Engine::GameObject::Create("Spline").AddComponent<StraightSpline>();
         return MakeGeneratorOn<Creator>(CommonConstants::levelArgs_mode_standard, std::move(beatMap), kLength, [&](Creator& g) {
             g.ground_prefab = {kGround};
@@ -77,7 +77,7 @@ protected:
                 g.mountainsDelta_sec = 1000;
                 g.background_prefab = {kBackground};
             }
-            if (editor) editor(g);
+            if (values) values(g);
         });
     }
 
