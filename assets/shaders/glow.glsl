@@ -8,6 +8,10 @@
 #pragma default _Color 0 2 3 1
 uniform vec4 _Color;
 uniform float _Pulse;
+// A car's underglow fades with the car's dissolve (see car.glsl); nothing else sets these.
+#pragma default _Dissolve 10
+uniform float _Dissolve;
+uniform float _UseDissolve;
 
 #include "strip_vertex.glsl"
 
@@ -19,6 +23,7 @@ void main() {
     float across = 1.0 - abs(v_UV.x * 2.0 - 1.0);
     float core = across * across;
     float fog = FogFactor(v_WorldPos);
-    fragColor = vec4(_Color.rgb * core * (1.0 + _Pulse) * fog, 1.0);
+    float shown = _UseDissolve > 0.5 ? clamp(_Dissolve * 0.1, 0.0, 1.0) : 1.0;
+    fragColor = vec4(_Color.rgb * core * (1.0 + _Pulse) * fog * shown, 1.0);
 }
 #endif

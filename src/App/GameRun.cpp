@@ -22,6 +22,7 @@
 #include "Logic/ScriptedLevelStart.h"
 #include "UI/Modules/SplineCarModules/ControlUI.h"
 #include "Logic/TrackPreview.h"
+#include "UI/LevelPreviewCache.h"
 #include "UI/LoaderInformer.h"
 
 #include <algorithm>
@@ -39,15 +40,6 @@ bool HasDisplay() {
     if (driver && *driver) return std::string(driver) != "offscreen";
     auto set = [](const char* v) { return std::getenv(v) && *std::getenv(v); };
     return set("DISPLAY") || set("WAYLAND_DISPLAY");
-}
-
-std::string FirstDemoTrack() {
-    std::vector<std::string> tracks;
-    std::error_code ec;
-    for (auto& e : std::filesystem::directory_iterator(Engine::DataFolders::Assets() / "music", ec))
-        if (e.is_regular_file()) tracks.push_back(e.path().string());
-    std::sort(tracks.begin(), tracks.end());
-    return tracks.empty() ? "" : tracks.front();
 }
 
 // Two games on one home would each save their own coins over the other's. A second window says so
@@ -164,6 +156,15 @@ int FinishRun(const Engine::Application& app, const GameOptions& options, int co
 
 } // namespace
 
+std::string FirstDemoTrack() {
+    std::vector<std::string> tracks;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(Engine::DataFolders::Assets() / "music", ec))
+        if (e.is_regular_file()) tracks.push_back(e.path().string());
+    std::sort(tracks.begin(), tracks.end());
+    return tracks.empty() ? "" : tracks.front();
+}
+
 int RunGame(GameOptions options) {
     if (auto refused = PrepareRun(options)) return *refused;
     bool busy = false;
@@ -179,6 +180,9 @@ int RunGame(GameOptions options) {
     if (auto refused = CheckLevel(options, theme, track)) return *refused;
 
     UI::Modules::SplineCarModules::ControlUI::SetAutoplay(options.autoplay);
+    // A player at the menu gets the level previews that are still missing, made in the background.
+    UI::LevelPreviewCache::track = FirstDemoTrack();
+    UI::LevelPreviewCache::renderInBackground = !options.headless && !theme;
     Engine::Application app(AppOptionsFor(options));
     if (!app.Init()) return 1;
     if (options.headless)

@@ -2,11 +2,13 @@
 
 #include "Characters/CarIntro.h"
 #include "Characters/CarWheel.h"
+#include "Effects/DisplaceEffect.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Math/SmoothDamp.h"
+#include "SoundUtils/SpectrumFlow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,13 @@ void SplineCar::Update() {
     const float dt = static_cast<float>(Engine::Time::deltaTime());
     Slide(dt);
     Tilt(dt);
+    HandOverSpectrum();
+}
+
+void SplineCar::HandOverSpectrum() {
+    SoundUtils::SpectrumFlow* spectrum = SpectrumFlowComponent();
+    Effects::DisplaceEffect* effect = DisplaceEffectObj();
+    if (spectrum && effect) effect->UpdateSpectrum(spectrum->spectrum_sum);
 }
 
 void SplineCar::Slide(float dt) {

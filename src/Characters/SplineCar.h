@@ -10,7 +10,8 @@
 namespace Korvane::Characters {
 
 // The component on every car template. Its state machine rides the spline; on top of that ride
-// the body (modelContainer) slides towards the steering's target offset and tilts into the slide.
+// the body (modelContainer) slides towards the steering's target offset and tilts into the slide,
+// and the music's loudness goes to the body's displace effect.
 class SplineCar : public SplineRacer {
 public:
     SplineCar();
@@ -35,6 +36,7 @@ public:
 private:
     void Slide(float dt);
     void Tilt(float dt);
+    void HandOverSpectrum();
 
     std::unique_ptr<StateMachines::StateMachine> _carStateMachine;
     float targetSlideOffset = 0;

@@ -1,11 +1,15 @@
 #include "Characters/SplineRacer.h"
 
 #include "CoordinatesAnchor/CoordsTr.h"
+#include "Effects/DisplaceEffect.h"
+#include "LevelModules/LevelContents/Pillar.h"
 #include "LevelModules/LevelContentManager.h"
 #include "LevelModules/TrackContentDetector.h"
 #include "Logic/MusicalLevelLogic.h"
 #include "SoundUtils/AudioPlayer.h"
 #include "SoundUtils/SpectrumFlow.h"
+
+#include <typeinfo>
 
 namespace Korvane::Characters {
 
@@ -30,11 +34,24 @@ SoundUtils::SpectrumFlow* SplineRacer::SpectrumFlowComponent() const { return sp
 
 void SplineRacer::SetSpectrumFlowComponent(SoundUtils::SpectrumFlow* spectrum) { spectrumFlow_ = spectrum; }
 
+Effects::DisplaceEffect* SplineRacer::DisplaceEffectObj() const { return displaceEffect.get(); }
+
+void SplineRacer::OnDetect(LevelModules::LevelContents::LevelContentObj& obj) {
+    if (typeid(obj) != typeid(LevelModules::LevelContents::Pillar)) return;
+    if (Effects::DisplaceEffect* effect = DisplaceEffectObj()) effect->Blow();
+}
+
 void SplineRacer::Init(Logic::MusicalLevelLogic* musicalLevelLogic, const LevelModules::ISplineBuilder* splineBuilder,
                        SoundUtils::AudioPlayer* player) {
     SetMusicalLevelLogicMonoBeh(musicalLevelLogic);
     SetSplineBuilder(splineBuilder);
-    if (LevelModules::TrackContentDetector* detector = ContentDetector()) detector->coordsTr = CoordsGoComponent();
+    if (LevelModules::TrackContentDetector* detector = ContentDetector()) {
+        detector->coordsTr = CoordsGoComponent();
+        Engine::Ref<SplineRacer> self(this);
+        detector->OnDetectEvent.Subscribe([self](LevelModules::LevelContents::LevelContentObj& obj) {
+            if (SplineRacer* racer = self.get()) racer->OnDetect(obj);
+        });
+    }
     audioPlayer = player;
 }
 

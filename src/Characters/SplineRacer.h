@@ -13,6 +13,12 @@ class ISplineBuilder;
 class LevelContentManager;
 class TrackContentDetector;
 } // namespace Korvane::LevelModules
+namespace Korvane::Effects {
+class DisplaceEffect;
+}
+namespace Korvane::LevelModules::LevelContents {
+class LevelContentObj;
+}
 namespace SoundUtils {
 class AudioPlayer;
 class SpectrumFlow;
@@ -30,6 +36,8 @@ public:
     Engine::Ref<Engine::Transform> modelContainer;
     // Sweeps the car's path for content; it sits inside the body, so a slide changes what it touches.
     Engine::Ref<LevelModules::TrackContentDetector> contentDetector;
+    // The body's blow and dissolve effect.
+    Engine::Ref<Effects::DisplaceEffect> displaceEffect;
     float slideSpeed = 0.12f; // smoothing time of the sideways slide, seconds
     // Lane step and sideways range; the level logic overwrites them with its own.
     float slideLen = 14.0f;
@@ -51,12 +59,16 @@ public:
     virtual void SetContentDetector(LevelModules::TrackContentDetector* detector);
     virtual SoundUtils::SpectrumFlow* SpectrumFlowComponent() const;
     virtual void SetSpectrumFlowComponent(SoundUtils::SpectrumFlow* spectrum);
+    virtual Effects::DisplaceEffect* DisplaceEffectObj() const;
 
-    // Also points the detector at the car's coordinate component, so it sweeps the car's path.
+    // Also points the detector at the car's coordinate component, so it sweeps the car's path, and
+    // hears its detections (before the judge, who subscribes later).
     virtual void Init(Logic::MusicalLevelLogic* musicalLevelLogic, const LevelModules::ISplineBuilder* splineBuilder,
                       SoundUtils::AudioPlayer* player);
     // The steering's target offset; a plain racer has no body to slide.
     virtual void SetSlideOffset(float /*offset*/) {}
+    // A pillar (that exact kind) blows the body's triangles out; anything else is the judge's.
+    virtual void OnDetect(LevelModules::LevelContents::LevelContentObj& obj);
 
 private:
     Engine::Ref<Logic::MusicalLevelLogic> musicalLevelLogic_;

@@ -48,6 +48,10 @@ struct PrefsConstants {
     static constexpr const char* prefs_window_width = "WindowWidth";
     static constexpr const char* prefs_window_height = "WindowHeight";
 
+    // Gallery indices of the car and the level theme selected last.
+    static constexpr const char* prefs_lastSelectedCharacter = "LastSelectedCharacter";
+    static constexpr const char* prefs_lastSelectedLevel = "LastSelectedLevel";
+
     static constexpr const char* prefs_lang_english = "English";
     static constexpr const char* prefs_lang_russian = "Russian";
 };

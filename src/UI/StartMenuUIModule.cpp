@@ -9,6 +9,8 @@
 #include "Managers/MainManager.h"
 #include "PlayerInfo/PlayerStorage.h"
 #include "UI/MenuScreen.h"
+#include "UI/SelectCharacterUI.h"
+#include "UI/SelectLevelUI.h"
 
 namespace Korvane::UI {
 

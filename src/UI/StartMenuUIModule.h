@@ -20,6 +20,9 @@ class StartMenuLogic;
 
 namespace Korvane::UI {
 
+class SelectCharacterUI;
+class SelectLevelUI;
+
 // Leads the player through the start menu: car → level → device track list → mode → level start,
 // with the track-source panel beside it. Each choice goes into the menu logic's level arguments;
 // each move sends the camera's follow target to the next panel of the 3D menu scene, and the
@@ -36,6 +39,8 @@ public:
     Engine::Ref<MenuScreen> trackSelectMode; // the track source: the device's tracks or your own files
     Engine::Ref<MenuScreen> localTracksScreen;
     Engine::Ref<MenuScreen> modeScreen;
+    Engine::Ref<SelectCharacterUI> selectCharacterUI;
+    Engine::Ref<SelectLevelUI> selectLevelUI;
 
     void SelectCharacter(const Engine::TemplateRef& characterPrefab);
     void SelectLevel(const Engine::TemplateRef& levelStatePrefab);

@@ -2,6 +2,7 @@
 
 #include "Content/Content.h"
 #include "Content/Themes.h"
+#include "Effects/DisplaceEffect.h"
 #include "Engine/Core/Object.h"
 #include "LevelModules/ContentFixture.h"
 #include "LevelModules/TrackContentDetector.h"
@@ -32,8 +33,11 @@ protected:
             [this](LevelContentObj& obj) { seen.push_back(obj.gameObject().name()); });
     }
 
-    void Crystal(const char* name, MathUtils::Vector3d pos) {
-        Engine::GameObject* go = Engine::Instantiate(kCrystal);
+    void Crystal(const char* name, MathUtils::Vector3d pos) { Place(kCrystal, name, pos); }
+    void Pillar(const char* name, MathUtils::Vector3d pos) { Place(kPillar, name, pos); }
+
+    void Place(const char* kind, const char* name, MathUtils::Vector3d pos) {
+        Engine::GameObject* go = Engine::Instantiate(kind);
         go->SetName(name);
         auto& obj = *go->GetComponent<LevelContentObj>();
         obj.CoordsGoComponent()->SetCoords(coords);
@@ -81,6 +85,20 @@ TEST_F(SplineRacerContent, TheCarCollectsInTheLaneItSlidTo) {
     car->SetSlideOffset(-14);
     DriveTo(75);
     EXPECT_EQ(Touched(), (std::vector<std::string>{"right", "left"}));
+}
+
+TEST_F(SplineRacerContent, APillarBlowsTheBodyApartAndACrystalDoesNot) {
+    auto* effect = car->DisplaceEffectObj();
+    ASSERT_NE(effect, nullptr);
+    effect->dispSpectrumThreshold = 100; // no music here
+    Crystal("gem", {0, 0, 30});
+    DriveTo(40);
+    EXPECT_EQ(Touched(), std::vector<std::string>{"gem"});
+    EXPECT_FLOAT_EQ(effect->DispCoeff(), 0.0f);
+    Pillar("column", {0, 0, 60});
+    DriveTo(70);
+    EXPECT_EQ(Touched(), (std::vector<std::string>{"gem", "column"}));
+    EXPECT_GT(effect->DispCoeff(), 0.0f);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Logic/MusicalLevelLogic.h"
 #include "Logic/StartMenuLogic.h"
 #include "Logic/StartMenuState.h"
+#include "PlayerInfo/PlayerStorage.h"
 #include "SoundUtils/TrackFinder.h"
 #include "Support/RunKorvane.h"
 #include "Support/TempHome.h"
@@ -26,6 +27,7 @@ protected:
         WorldFixture::SetUp();
         Engine::Log::SetEcho(false);
         Engine::Input::Reset();
+        Korvane::PlayerInfo::PlayerStorage::Forget(); // a new player, read from this test's home
         Korvane::Content::RegisterAll();
         Engine::SceneManager::LoadScene(Korvane::Content::kMainSceneName);
         ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr && Module() != nullptr; }));
@@ -35,6 +37,7 @@ protected:
     }
     void TearDown() override {
         Engine::Input::Reset();
+        Korvane::PlayerInfo::PlayerStorage::Forget();
         WorldFixture::TearDown();
         Engine::Log::SetEcho(true);
     }

@@ -32,7 +32,61 @@ float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
     return glm::length(p - (a + ab * t));
 }
 
+// A picture of kSize x kSize from a colour function of the unit square (y up).
+template <class F>
+std::shared_ptr<Engine::Texture> Paint(F&& colorAt) {
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(kSize * kSize * 4));
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const glm::vec4 c = glm::clamp(colorAt((static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize),
+                                           0.0f, 1.0f);
+            std::uint8_t* px = &pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+            for (int k = 0; k < 4; ++k) px[k] = static_cast<std::uint8_t>(std::lround(c[k] * 255.0f));
+        }
+    auto texture = std::make_shared<Engine::Texture>(kSize, kSize, Engine::TextureFormat::RGBA8);
+    texture->wrapMode = Engine::WrapMode::Clamp;
+    texture->SetPixels(pixels);
+    return texture;
+}
+
+// Coverage of a shape edge at signed distance d (negative inside), anti-aliased over one pixel.
+float Cover(float d) { return std::clamp(0.5f - d * kSize, 0.0f, 1.0f); }
+
+float RoundedBox(glm::vec2 p, glm::vec2 center, glm::vec2 half, float radius) {
+    const glm::vec2 q = glm::abs(p - center) - half + radius;
+    return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
 } // namespace
+
+std::shared_ptr<Engine::Texture> InterfaceArt::Coin() {
+    static std::shared_ptr<Engine::Texture> coin = Paint([](float x, float y) {
+        const glm::vec2 p(x - 0.5f, y - 0.5f);
+        const float r = glm::length(p);
+        const float disc = Cover(r - 0.46f);
+        const float rim = Cover(std::abs(r - 0.40f) - 0.035f);
+        const float diamond = Cover(std::abs(p.x) + std::abs(p.y) - 0.17f);
+        const glm::vec3 gold(1.0f, 0.78f, 0.22f), deep(0.78f, 0.5f, 0.08f), light(1.0f, 0.95f, 0.7f);
+        glm::vec3 c = glm::mix(deep, gold, 0.55f + p.y); // lit from above
+        c = glm::mix(c, light, std::max(rim, diamond));
+        return glm::vec4(c, disc);
+    });
+    return coin;
+}
+
+std::shared_ptr<Engine::Texture> InterfaceArt::Lock() {
+    static std::shared_ptr<Engine::Texture> lock = Paint([](float x, float y) {
+        const glm::vec2 p(x, y);
+        const float body = RoundedBox(p, {0.5f, 0.32f}, {0.3f, 0.22f}, 0.05f);
+        // The shackle: a ring's upper half standing on the body.
+        const float ring = std::abs(glm::length(p - glm::vec2(0.5f, 0.58f)) - 0.19f) - 0.055f;
+        const float shackle = p.y > 0.5f ? ring : std::max(ring, std::abs(p.x - 0.5f) < 0.13f ? 1.0f : ring);
+        const float keyhole = std::min(glm::length(p - glm::vec2(0.5f, 0.36f)) - 0.055f, RoundedBox(p, {0.5f, 0.27f}, {0.025f, 0.07f}, 0.01f));
+        const float a = std::max(Cover(body), Cover(shackle)) * (1.0f - Cover(keyhole));
+        return glm::vec4(1, 1, 1, a);
+    });
+    return lock;
+}
 
 float InterfaceArt::StarAlpha(float x, float y, float pixel) {
     static const auto corners = StarCorners();

@@ -1,15 +1,18 @@
 #include "Content/Menu/MenuInterface.h"
 
 #include "Constants/CommonConstants.h"
+#include "Content/Interface/InterfaceArt.h"
 #include "Content/Interface/InterfaceKit.h"
 #include "Content/Menu/Showroom.h"
-#include "Content/Themes.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/NavigationGroup.h"
 #include "Engine/UI/Text.h"
+#include "UI/CoinCounter.h"
 #include "UI/MenuScreen.h"
+#include "UI/StoreInfoView.h"
 #include "UI/SelectModeUI.h"
 #include "UI/SimpleTrackList.h"
 #include "UI/StartMenuUIModule.h"
@@ -23,42 +26,7 @@ using Engine::TextAnchor;
 using K = InterfaceKit;
 using Constants::CommonConstants;
 
-constexpr glm::vec2 kTopLeft{0.0f, 0.0f};
-constexpr glm::vec2 kBottom{0.5f, 1.0f};
-constexpr glm::vec2 kRight{1.0f, 0.5f};
-constexpr glm::vec2 kLeft{0.0f, 0.5f};
-constexpr glm::vec4 kChoiceFill{0.06f, 0.3f, 0.4f, 0.9f};
-
 Engine::Ref<UI::StartMenuUIModule> Target(UI::StartMenuUIModule& module) { return Engine::Ref<UI::StartMenuUIModule>(module); }
-
-// Placeholder screens for the car and the level until their galleries land: the first car, the
-// first built theme.
-void BuildCharacterScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
-    UI::MenuScreen& screen = MenuScreenRoot(canvas, "CharacterScreen", *room.characterView);
-    ScreenTitle(screen.gameObject(), "Choose your car", "Enter selects");
-    auto target = Target(module);
-    auto& select = K::GlassButton(screen.gameObject(), "Select", "Select", kBottom, {0, -90}, {420, 110}, kChoiceFill);
-    select.onClick.Subscribe([target] { if (target) target->SelectCharacter({kDefaultCarTemplate}); });
-    screen.navigation->items = {&select};
-    module.characterScreen = &screen;
-}
-
-void BuildLevelsScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
-    UI::MenuScreen& screen = MenuScreenRoot(canvas, "LevelsScreen", *room.levelsView);
-    ScreenTitle(screen.gameObject(), "Choose a level", "Enter selects, Escape goes back");
-    auto target = Target(module);
-    auto& select = K::GlassButton(screen.gameObject(), "Select", "Select", kBottom, {0, -90}, {420, 110}, kChoiceFill);
-    select.onClick.Subscribe([target] {
-        for (const auto& theme : Themes())
-            if (target && !theme.levelStateTemplate.empty()) {
-                target->SelectLevel({theme.levelStateTemplate});
-                return;
-            }
-    });
-    auto& back = BackButton(screen.gameObject(), module);
-    screen.navigation->items = {&select, &back};
-    module.levelsScreen = &screen;
-}
 
 void BuildTrackSourceScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "TrackSourceScreen", *room.trackSourceView);
@@ -155,6 +123,41 @@ void ScreenTitle(GameObject& screen, const std::string& title, const std::string
     t.shadowColor = {0.0f, 0.4f, 0.6f, 0.55f};
     t.shadowOffset = {0, 3};
     if (!hint.empty()) K::Label(K::Node(screen, "Hint", kTopLeft, {260, 130}, {1200, 40}), hint, 26, TextAnchor::MiddleLeft, K::kDim);
+}
+
+void CoinCounter(GameObject& screen) {
+    auto& pill = K::Node(screen, "Coins", {1, 0}, {-40, 50}, {300, 84});
+    K::Glass(pill, 42);
+    auto& icon = K::Node(pill, "Coin", kLeft, {18, 0}, {56, 56}).AddComponent<Engine::Image>();
+    icon.texture = InterfaceArt::Coin();
+    auto& counter = pill.AddComponent<UI::CoinCounter>();
+    counter.label = &K::Label(K::Node(pill, "Value", kRight, {-26, 0}, {200, 84}), "0", 40, TextAnchor::MiddleRight, K::kWhite, true);
+}
+
+GalleryControls BuildGalleryControls(GameObject& screen, UI::StoreInfoView& info) {
+    GalleryControls c;
+    auto& panel = K::Node(screen, "ItemPanel", kBottom, {0, -200}, {760, 150});
+    K::Glass(panel, 22);
+    info.nameLabel = &K::Label(K::Node(panel, "Name", {0.5f, 0.0f}, {0, 14}, {700, 70}), "", 50, TextAnchor::MiddleCenter,
+                               K::kWhite, true);
+    auto& price = K::Node(panel, "Price", {0.5f, 1.0f}, {0, -14}, {420, 56});
+    auto& lock = K::Node(price, "Lock", kLeft, {0, 0}, {48, 48});
+    auto& lockImage = lock.AddComponent<Engine::Image>();
+    lockImage.texture = InterfaceArt::Lock();
+    lockImage.color = K::kDim;
+    info.priceTag = &price;
+    auto& cost = K::Node(price, "Cost", kLeft, {70, 0}, {340, 56});
+    auto& coin = K::Node(cost, "Coin", kLeft, {0, 0}, {46, 46}).AddComponent<Engine::Image>();
+    coin.texture = InterfaceArt::Coin();
+    info.costLabel = &K::Label(K::Node(cost, "Value", kLeft, {60, 0}, {280, 56}), "", 40, TextAnchor::MiddleLeft,
+                               {1.0f, 0.85f, 0.4f, 1}, true);
+    c.prev = &K::GlassButton(screen, "Previous", "<", kBottom, {-470, -225}, {110, 110});
+    c.next = &K::GlassButton(screen, "Next", ">", kBottom, {470, -225}, {110, 110});
+    c.select = &K::GlassButton(screen, "Select", "Select", kBottom, {0, -60}, {420, 110}, kChoiceFill);
+    c.buy = &K::GlassButton(screen, "Buy", "Buy", kBottom, {0, -60}, {420, 110}, {0.45f, 0.3f, 0.05f, 0.9f});
+    info.selectButton = &c.select->gameObject();
+    info.buyButton = &c.buy->gameObject();
+    return c;
 }
 
 Engine::Button& BackButton(GameObject& screen, UI::StartMenuUIModule& module) {

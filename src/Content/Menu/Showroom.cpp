@@ -16,6 +16,7 @@
 #include "UIUtils/TransformFollower.h"
 
 #include <glm/gtc/constants.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
 #include <vector>
@@ -107,6 +108,8 @@ void BuildPodium(Engine::GameObject& root, Showroom& s) {
     auto& table = Engine::GameObject::Create("Turntable");
     table.transform().SetParent(&base.transform(), false);
     table.transform().SetLocalPosition({0, 0.42f, 0});
+    // The car shows its nose and flank to the camera at first.
+    table.transform().SetLocalRotation(glm::angleAxis(glm::radians(145.0f), glm::vec3(0, 1, 0)));
     LowPolyMesh top;
     top.Cylinder({0, 0.03f, 0}, {0, 1, 0}, 3.0f, 0.03f, 32);
     Mesh(table, "Top", top.ToMeshData(), Solid("Showroom_Turntable", {0.1f, 0.1f, 0.18f, 1}, 0.9f));
@@ -122,12 +125,15 @@ void BuildPodium(Engine::GameObject& root, Showroom& s) {
     s.podiumBody = &body;
 }
 
+// The gallery slides the container along the row, one preview screen at a time.
 void BuildScreensRow(Engine::GameObject& root, Showroom& s) {
     auto& row = Engine::GameObject::Create("Screens");
     row.transform().SetParent(&root.transform(), false);
     row.transform().SetLocalPosition({0, 4.6f, 15.0f});
-    s.screensRow = &row.transform();
-    BuildLevelPreviews(row.transform(), Showroom::kScreenSpacing);
+    auto& container = Engine::GameObject::Create("Container");
+    container.transform().SetParent(&row.transform(), false);
+    s.screensRow = &container.transform();
+    BuildLevelPreviews(container.transform(), Showroom::kRowSpacing);
     // The frame under the row: a long glowing rail the previews slide along.
     Mesh(root, "ScreensRail", Bar({-40, 2.3f, 14.6f}, {40, 2.3f, 14.6f}, 0.08f, {0, 0, -1}),
          GlowLine("Showroom_ScreensRail", {0.4f, 1.6f, 2.4f, 1}));
@@ -197,7 +203,7 @@ Showroom BuildShowroom() {
     BuildStripWall(root, "TracksWall", 20.0f, {0.3f, 1.4f, 2.4f, 1});
     BuildStripWall(root, "ModesWall", -20.0f, {2.2f, 0.3f, 1.8f, 1});
 
-    s.characterView = &View(root, "CharacterView", {0.0f, 2.5f, -9.0f}, {0.0f, 1.1f, 0.0f});
+    s.characterView = &View(root, "CharacterView", {0.0f, 2.3f, -7.6f}, {0.0f, 1.25f, 0.0f});
     s.levelsView = &View(root, "LevelsView", {0.0f, 4.6f, 3.0f}, {0.0f, 4.4f, 15.0f});
     s.trackSourceView = &View(root, "TrackSourceView", {-2.0f, 3.2f, -4.0f}, {20.0f, 3.6f, 6.0f});
     s.localTracksView = &View(root, "LocalTracksView", {4.0f, 3.4f, 0.0f}, {20.0f, 3.6f, 0.0f});

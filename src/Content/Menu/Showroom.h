@@ -18,7 +18,7 @@ struct Showroom {
     Engine::Transform* cameraFollow = nullptr;
     Engine::Transform* podium = nullptr;      // the turntable's top: where the car stands
     Engine::Rigidbody* podiumBody = nullptr;  // spun by dragging
-    Engine::Transform* screensRow = nullptr;  // the level previews' container
+    Engine::Transform* screensRow = nullptr;  // the level previews' container; preview i at x = -i × kRowSpacing
     // The camera's viewpoints, one per panel.
     Engine::Transform* characterView = nullptr;
     Engine::Transform* levelsView = nullptr;
@@ -27,6 +27,8 @@ struct Showroom {
     Engine::Transform* modeView = nullptr;
 
     static constexpr float kScreenSpacing = 8.0f;
+    // The level gallery's spacing: negative, so the next screen stands to the viewer's right.
+    static constexpr float kRowSpacing = -kScreenSpacing;
     static constexpr glm::vec2 kScreenSize{6.4f, 3.6f};
 };
 

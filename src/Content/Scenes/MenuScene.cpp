@@ -3,6 +3,7 @@
 #include "Content/Menu/MenuServices.h"
 #include "Content/Menu/MenuSettings.h"
 #include "Content/Menu/Showroom.h"
+#include "Content/Menu/StoreItems.h"
 #include "Content/Registration.h"
 #include "Content/Themes.h"
 #include "Engine/Core/GameObject.h"
@@ -14,6 +15,7 @@
 #include "UI/MenuScreen.h"
 #include "Logic/SceneEntryPoint.h"
 #include "Logic/StartMenuLogic.h"
+#include "PlayerInfo/PlayerStore.h"
 #include "UI/MenuNoticeView.h"
 #include "UI/StartMenuUIModule.h"
 #include "UIUtils/CanvasGroupASetter.h"
@@ -44,6 +46,10 @@ void BuildNotice(Engine::GameObject& canvas) {
 void RegisterMenuScene() {
     Engine::SceneManager::RegisterScene(kMenuSceneName, [](Engine::Scene&) {
         Engine::GameObject::Create("SceneEntryPoint").AddComponent<Logic::SceneEntryPoint>();
+        // First, so the defaults are granted before any screen asks what the player owns.
+        auto& store = Engine::GameObject::Create("PlayerStore").AddComponent<PlayerInfo::PlayerStore>();
+        store.defaultCharacters = DefaultCharacters();
+        store.defaultLevels = DefaultLevels();
         auto& logic = Engine::GameObject::Create("StartMenuLogic").AddComponent<Logic::StartMenuLogic>();
         const Showroom showroom = BuildShowroom();
 

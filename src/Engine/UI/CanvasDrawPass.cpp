@@ -46,6 +46,22 @@ void CanvasDrawPass::AddRaycastTarget(GameObject& object, const UIRect& rect) {
     targets_.push_back({Ref<GameObject>(object), rect});
 }
 
+// The object's own transform moves its laid-out rectangle by its local position (reference units,
+// y down) and scales it about its pivot by its local scale, so interface objects can be animated.
+UIRect CanvasDrawPass::Placed(const RectTransform& rt, UIRect rect, float& contentScale) {
+    const Transform& t = rt.transform();
+    const glm::vec3 offset = t.localPosition();
+    const glm::vec3 scale = t.localScale();
+    rect.position += glm::vec2(offset.x, offset.y);
+    if (scale.x != 1.0f || scale.y != 1.0f) {
+        const glm::vec2 pivot = rect.position + rect.size * rt.pivot;
+        rect.size *= glm::max(glm::vec2(scale.x, scale.y), 0.0f);
+        rect.position = pivot - rect.size * rt.pivot;
+        contentScale *= std::max(0.0f, std::min(scale.x, scale.y));
+    }
+    return rect;
+}
+
 void CanvasDrawPass::Walk(GameObject& go, WalkState st, const Canvas& canvas, bool isRoot) {
     if (!go.activeInHierarchy()) return;
     if (!isRoot && go.GetComponent<Canvas>()) return; // a nested canvas draws itself
@@ -63,8 +79,9 @@ void CanvasDrawPass::Walk(GameObject& go, WalkState st, const Canvas& canvas, bo
         }
     }
     UIRect rect = st.parentRect;
-    if (!isRoot && rt) rect = rt->Resolve(st.parentRect);
-    DrawContext ctx{drawList_, rect.Scaled(scale_), st.clip, st.alpha, scale_, this};
+    if (!isRoot && rt) rect = Placed(*rt, rt->Resolve(st.parentRect), st.contentScale);
+    if (st.contentScale < 0.01f) return; // scaled away: neither drawn nor hit
+    DrawContext ctx{drawList_, rect.Scaled(scale_), st.clip, st.alpha, scale_ * st.contentScale, this};
 
     bool clipsChildren = false;
     for (const auto& c : go.components()) {

@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class RectTransform;
+
 class Canvas;
 class GameObject;
 
@@ -27,8 +29,10 @@ private:
         UIRect clip;       // screen pixels
         float alpha = 1.0f;
         bool blocksRaycasts = true;
+        float contentScale = 1.0f; // the objects' own scales so far: fonts, borders and corners follow
     };
     void Walk(GameObject& go, WalkState state, const Canvas& canvas, bool isRoot);
+    static UIRect Placed(const RectTransform& rt, UIRect rect, float& contentScale);
 
     ImDrawList* drawList_ = nullptr;
     float scale_ = 1.0f;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/Input/Input.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/EventSystem.h"
@@ -48,7 +49,11 @@ bool NavigationGroup::TextInputFocused() {
 void NavigationGroup::ConsumeKeysThisFrame() { LastActionFrame() = Time::frameCount(); }
 
 bool NavigationGroup::CanFocus(const Selectable& item) {
-    return !item.destroyed() && item.enabled() && item.gameObject().activeInHierarchy() && item.IsInteractable();
+    if (item.destroyed() || !item.enabled() || !item.gameObject().activeInHierarchy() || !item.IsInteractable()) return false;
+    // Scaled (nearly) away: not there for the player.
+    for (const Transform* t = &item.transform(); t; t = t->parent())
+        if (std::min(t->localScale().x, t->localScale().y) < 0.05f) return false;
+    return true;
 }
 
 void NavigationGroup::OnEnable() {
@@ -149,8 +154,8 @@ void NavigationGroup::Update() {
     }
     FollowPointerPress();
     // The focused control went away (hidden, bought, disabled): the screen's first choice takes it.
-    if (!Focused()) Focus(lastFocused_.get());
-    else lastFocused_ = Focused();
+    if (Selectable* focused = Focused(); focused && CanFocus(*focused)) lastFocused_ = focused;
+    else Focus(lastFocused_.get());
 
     const Direction direction = HeldDirection();
     const double now = Time::unscaledTime();

@@ -41,6 +41,7 @@ public:
     // The keys of this frame have been acted on elsewhere (a key that opened this screen, say):
     // no group acts on them again.
     static void ConsumeKeysThisFrame();
+    // Active, enabled, interactable and not scaled away.
     static bool CanFocus(const Selectable& item);
 
     void OnEnable() override;

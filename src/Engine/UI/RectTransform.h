@@ -10,7 +10,9 @@ enum class RectAxis { Horizontal, Vertical };
 
 // The rectangle of an interface object, laid out in its canvas's reference units relative to the
 // nearest parent rectangle (or the canvas). Anchors are fractions of the parent (0,0 = top-left,
-// 1,1 = bottom-right); the pivot is a fraction of the object's own size.
+// 1,1 = bottom-right); the pivot is a fraction of the object's own size. When drawn, the object's
+// transform moves the rectangle by its local position (x, y) and scales it about the pivot by its
+// local scale (children, fonts and borders with it): what animates an interface object.
 class RectTransform : public Component {
 public:
     glm::vec2 anchorMin{0.5f};
