@@ -1,5 +1,6 @@
 #include "App/RaceResult.h"
 
+#include "Characters/SplineRacer.h"
 #include "Engine/App/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Object.h"
@@ -22,7 +23,10 @@ void RaceResult::Start() { started_ = std::chrono::steady_clock::now(); }
 
 void RaceResult::Update() {
     if (!levelSeen_) {
-        auto* detector = Engine::FindObjectOfType<LevelModules::TrackContentDetector>();
+        // The level's car: the menu's gallery cars carry detectors too.
+        auto* logic = Engine::FindObjectOfType<Logic::MusicalLevelLogic>();
+        Characters::SplineRacer* car = logic ? logic->Character() : nullptr;
+        auto* detector = car ? car->ContentDetector() : nullptr;
         if (!detector) return;
         levelSeen_ = true;
         coinsBefore_ = PlayerInfo::PlayerStorage::CurrData().coins;

@@ -149,9 +149,9 @@ void BuildCar(Engine::GameObject& root, const CarDesign& design) {
 
     root.AddComponent<Effects::CarColorSetter>();
     auto& effect = root.AddComponent<Effects::DisplaceEffect>();
-    // Music pushes the triangles out only on the loudest passages.
+    // Music pushes the triangles out on the loudest tenth of a track (loudness above 0.5).
     effect.dispSpectrumCoeff = 0.01f;
-    effect.dispSpectrumThreshold = 0.02f;
+    effect.dispSpectrumThreshold = 0.005f;
     effect.dispDampCoeff = 2.5f;
     effect.dissolveSpeed = 2.2f;
     car.displaceEffect = &effect;
