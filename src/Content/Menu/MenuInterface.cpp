@@ -83,13 +83,13 @@ void BuildModeScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Sh
                          {"Free", CommonConstants::levelArgs_mode_free, "Just ride, no score"},
                          {"Hard", CommonConstants::levelArgs_mode_hard, "The first pillar ends the race"},
                          {"Cinematic", CommonConstants::levelArgs_mode_cinematic, "Sit back and watch"}};
-    auto& panel = K::Node(screen.gameObject(), "Panel", kLeft, {140, 30}, {820, 700});
+    auto& panel = K::Node(screen.gameObject(), "Panel", kLeft, {140, 40}, {820, 720});
     K::Glass(panel, 22);
     for (int i = 0; i < 4; ++i) {
         const Mode& m = list[i];
         auto& button = K::GlassButton(panel, m.caption, m.caption, {0.5f, 0.0f}, {0, 60.0f + 160.0f * static_cast<float>(i)},
                                       {720, 110}, i == 0 ? kChoiceFill : K::kGlass);
-        K::Label(K::Node(panel, std::string(m.caption) + "Hint", {0.5f, 0.0f}, {0, 135.0f + 160.0f * static_cast<float>(i)}, {720, 40}),
+        K::Label(K::Node(panel, std::string(m.caption) + "Hint", {0.5f, 0.0f}, {0, 176.0f + 160.0f * static_cast<float>(i)}, {720, 36}),
                  m.hint, 24, TextAnchor::MiddleCenter, K::kDim);
         const std::string value = m.value;
         button.onClick.Subscribe([target, value] { if (target) target->SelectMode(value); });
