@@ -32,7 +32,6 @@ void BuildCharacterScreen(Engine::GameObject& canvas, UI::StartMenuUIModule& mod
     drag.Axis = {0, -0.05f, 0};
 
     ScreenTitle(go, "Choose your car", "Left and Right browse, Enter selects, drag to turn the car");
-    CoinCounter(go);
 
     auto& galleryGo = Engine::GameObject::Create("CharactersGallery");
     galleryGo.transform().SetParent(&go.transform(), false);

@@ -91,7 +91,8 @@ Engine::Slider& StepSlider(GameObject& panel, const char* name, float y, Engine:
 }
 
 UIUtils::ColorPickerSimple& Picker(GameObject& screen, const char* name, const char* title, UI::SelectColorUI& editor) {
-    auto& panel = K::Node(screen, name, kRight, {-60, -170}, {640, 380});
+    // Above the car, clear of the services' column and the gallery's controls.
+    auto& panel = K::Node(screen, name, {0.5f, 0.0f}, {0, 140}, {640, 380});
     K::Glass(panel, 22);
     K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 20}, {580, 60}), title, 40, TextAnchor::MiddleCenter, K::kWhite, true);
     auto& picker = panel.AddComponent<UIUtils::ColorPickerSimple>();

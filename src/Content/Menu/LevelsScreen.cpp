@@ -19,7 +19,6 @@ void BuildLevelsScreen(Engine::GameObject& canvas, UI::StartMenuUIModule& module
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "LevelsScreen", *room.levelsView);
     Engine::GameObject& go = screen.gameObject();
     ScreenTitle(go, "Choose a level", "Left and Right browse, Enter selects, Escape goes back");
-    CoinCounter(go);
 
     auto& galleryGo = Engine::GameObject::Create("LevelsGallery");
     galleryGo.transform().SetParent(&go.transform(), false);

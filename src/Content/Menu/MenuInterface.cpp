@@ -10,7 +10,6 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/NavigationGroup.h"
 #include "Engine/UI/Text.h"
-#include "UI/CoinCounter.h"
 #include "UI/MenuScreen.h"
 #include "UI/StoreInfoView.h"
 #include "UI/SelectModeUI.h"
@@ -32,7 +31,7 @@ void BuildTrackSourceScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "TrackSourceScreen", *room.trackSourceView);
     ScreenTitle(screen.gameObject(), "Where is your music?", "");
     auto target = Target(module);
-    auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-140, 0}, {760, 420});
+    auto& panel = K::Node(screen.gameObject(), "Panel", {0.5f, 0.5f}, {-170, 60}, {760, 420});
     K::Glass(panel, 22);
     auto& device = K::GlassButton(panel, "DeviceTracks", "Tracks on this computer", {0.5f, 0.0f}, {0, 110}, {640, 110}, kChoiceFill);
     device.onClick.Subscribe([target] { if (target) target->MoveCameraToLocalTracksMenu(); });
@@ -44,7 +43,8 @@ void BuildTrackSourceScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
 void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "LocalTracksScreen", *room.localTracksView);
     ScreenTitle(screen.gameObject(), "Choose a track", "Up and Down choose, Enter plays");
-    auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-120, 30}, {980, 820});
+    // Left of the services' column at the right edge.
+    auto& panel = K::Node(screen.gameObject(), "Panel", {0.5f, 0.5f}, {-170, 60}, {980, 820});
     K::Glass(panel, 22);
     auto& list = panel.AddComponent<UI::SimpleTrackList>();
     list.uiModule = &module;
@@ -123,15 +123,6 @@ void ScreenTitle(GameObject& screen, const std::string& title, const std::string
     t.shadowColor = {0.0f, 0.4f, 0.6f, 0.55f};
     t.shadowOffset = {0, 3};
     if (!hint.empty()) K::Label(K::Node(screen, "Hint", kTopLeft, {260, 130}, {1200, 40}), hint, 26, TextAnchor::MiddleLeft, K::kDim);
-}
-
-void CoinCounter(GameObject& screen) {
-    auto& pill = K::Node(screen, "Coins", {1, 0}, {-40, 50}, {300, 84});
-    K::Glass(pill, 42);
-    auto& icon = K::Node(pill, "Coin", kLeft, {18, 0}, {56, 56}).AddComponent<Engine::Image>();
-    icon.texture = InterfaceArt::Coin();
-    auto& counter = pill.AddComponent<UI::CoinCounter>();
-    counter.label = &K::Label(K::Node(pill, "Value", kRight, {-26, 0}, {200, 84}), "0", 40, TextAnchor::MiddleRight, K::kWhite, true);
 }
 
 GalleryControls BuildGalleryControls(GameObject& screen, UI::StoreInfoView& info) {

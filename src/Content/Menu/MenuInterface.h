@@ -36,8 +36,6 @@ UI::MenuScreen& MenuScreenRoot(Engine::GameObject& canvas, const std::string& na
 void ScreenTitle(Engine::GameObject& screen, const std::string& title, const std::string& hint);
 // A small "Back" button, top left, that goes one step back.
 Engine::Button& BackButton(Engine::GameObject& screen, UI::StartMenuUIModule& module);
-// The player's coins, top right.
-void CoinCounter(Engine::GameObject& screen);
 
 // A gallery screen's bottom: the entry's name with its price (coin, lock) between the step
 // arrows, and the Select and Buy buttons in one place (one of them shows).

@@ -1,9 +1,11 @@
 #include "Content/Menu/MenuServices.h"
 
+#include "Content/Interface/InterfaceArt.h"
 #include "Content/Interface/InterfaceKit.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/NavigationGroup.h"
 #include "Engine/UI/Text.h"
 #include "UI/AchievementsUI.h"
@@ -93,6 +95,7 @@ void BuildMenuServices(GameObject& canvas) {
     K::Glass(coins, 18);
     auto& info = coins.AddComponent<UI::InfoUI>();
     info.coinsLabel = &K::Label(K::Fill(coins, "Value"), "", 32, TextAnchor::MiddleCenter, K::kCyan, true);
+    K::Node(coins, "Coin", {0.0f, 0.5f}, {14, 0}, {50, 50}).AddComponent<Engine::Image>().texture = InterfaceArt::Coin();
 
     auto& freeCoins = K::GlassButton(canvas, "FreeCoins", "+100 coins", kTopRight, {-200, 265}, {320, 70});
     auto& free = freeCoins.gameObject().AddComponent<UI::FreeCoinsUI>();
@@ -107,10 +110,11 @@ void BuildMenuServices(GameObject& canvas) {
     joinButton.onClick.Subscribe([joinTarget] { if (joinTarget) joinTarget->OnButtonClick(); });
 
     auto& gift = K::Node(canvas, "DailyGift", {0.5f, 0.0f}, {0, 230}, {700, 80});
-    K::Glass(gift, 18);
+    K::Glass(gift, 18).raycastTarget = false; // a notice: the pointer goes through to what lies below
     auto& giftUi = gift.AddComponent<UI::DailyGiftUI>();
     giftUi.fader = &Fading(gift);
     giftUi.label = &K::Label(K::Fill(gift, "Text"), "", 32, TextAnchor::MiddleCenter, K::kCyan, true);
+    giftUi.label->raycastTarget = false;
 
     BuildAchievements(canvas);
 

@@ -27,7 +27,9 @@ using K = InterfaceKit;
 
 void BuildNotice(Engine::GameObject& canvas) {
     auto& go = K::Node(canvas, "Notice", {0.5f, 0.0f}, {0, 200}, {1300, 150});
-    go.AddComponent<Engine::CanvasGroup>().alpha = 0;
+    auto& group = go.AddComponent<Engine::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false; // a notice: the pointer goes through to the screen below
     K::Glass(go, 16).style.borderColor = {1.0f, 0.55f, 0.3f, 0.9f};
     auto& fader = go.AddComponent<UIUtils::CanvasGroupASetter>();
     fader.lerpSpeed = 4;
