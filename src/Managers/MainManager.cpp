@@ -15,7 +15,7 @@ float MainManager::ScreenDPI = 0;
 void MainManager::Awake() {
     Engine::Time::SetTimeScale(1);
     _mainThreadQueue = std::make_unique<ActionTimelines::ActionQueue>(99999, 99999);
-    SoundUtils::TrackFinder::FindTracks();
+    SoundUtils::TrackFinder::StartFindTracks(); // the menu lists the tracks as the scan finds them
     _mainStateMachine = std::make_unique<StateMachines::StateMachine>();
     ScreenDPI = Engine::Screen::dpi();
     Resolution = Engine::Screen::currentResolution();
@@ -28,9 +28,12 @@ void MainManager::Start() {
 }
 
 void MainManager::Update() {
+    SoundUtils::TrackFinder::Update();
     _mainThreadQueue->UpdateActionQueue();
     _mainStateMachine->UpdateMachine();
 }
+
+void MainManager::OnDestroy() { SoundUtils::TrackFinder::StopScanning(); }
 
 void MainManager::ShowLoadingScreen() {
     Engine::Screen::SetNeverSleep();

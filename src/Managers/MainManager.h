@@ -35,6 +35,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
     static inline std::unique_ptr<ActionTimelines::ActionQueue> _mainThreadQueue;

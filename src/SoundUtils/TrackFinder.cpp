@@ -2,19 +2,24 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/AudioFinder.h"
+#include "SoundUtils/CatalogueBuilder.h"
 
-#include <unicode/coll.h>
 #include <unicode/locid.h>
-#include <unicode/unistr.h>
 
-#include <algorithm>
-#include <memory>
-#include <numeric>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
+#include <thread>
 
 namespace SoundUtils {
 
 std::vector<AudioTrackInfo> TrackFinder::_tracksData;
+std::vector<TrackSearch::Keys> TrackFinder::_searchKeys;
+unsigned TrackFinder::_version = 0;
 
 namespace {
 
@@ -31,22 +36,175 @@ std::vector<AudioTrackInfo> TracksFromAnswer(const std::vector<std::string>& ans
     return tracks;
 }
 
+struct Catalogue {
+    std::vector<AudioTrackInfo> tracks;
+    std::vector<TrackSearch::Keys> keys;
+};
+
+// One worker thread that runs scan jobs in order and leaves sorted snapshots for the main thread.
+class BackgroundScan {
+public:
+    struct Job {
+        std::vector<std::filesystem::path> folders;
+        std::optional<std::vector<AudioTrackInfo>> base; // start from these; nothing continues the last job's
+    };
+
+    ~BackgroundScan() { Stop(); }
+
+    // Whether a job is queued or running, or a snapshot waits.
+    bool Busy() {
+        std::lock_guard lock(mutex_);
+        return running_ || !jobs_.empty() || result_.has_value();
+    }
+    int Count() const { return count_; }
+
+    void Enqueue(Job job) {
+        std::lock_guard lock(mutex_);
+        stop_ = false;
+        jobs_.push_back(std::move(job));
+        if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+        wake_.notify_one();
+    }
+
+    std::optional<Catalogue> Take() {
+        std::lock_guard lock(mutex_);
+        std::optional<Catalogue> result = std::move(result_);
+        result_.reset();
+        return result;
+    }
+
+    void Stop() {
+        {
+            std::lock_guard lock(mutex_);
+            stop_ = true;
+            jobs_.clear();
+            wake_.notify_one();
+        }
+        if (thread_.joinable()) thread_.join();
+        std::lock_guard lock(mutex_);
+        result_.reset();
+        running_ = false;
+    }
+
+private:
+    static constexpr auto kPublishEvery = std::chrono::milliseconds(250);
+
+    void Run() {
+        std::unique_ptr<CatalogueBuilder> builder;
+        while (true) {
+            Job job;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [&] { return stop_ || !jobs_.empty(); });
+                if (stop_) return;
+                job = std::move(jobs_.front());
+                jobs_.pop_front();
+                running_ = true;
+            }
+            const bool fullScan = job.base && job.base->empty();
+            try {
+                if (!builder) builder = std::make_unique<CatalogueBuilder>(TrackFinder::SortLocale());
+                RunJob(job, *builder);
+            } catch (const std::exception& e) {
+                Engine::Log::Error(std::string("Finding the music failed: ") + e.what());
+                if (builder && fullScan) builder->Clear(); // a failed full scan lists nothing
+                if (builder) Publish(*builder);
+            }
+            std::lock_guard lock(mutex_);
+            running_ = false;
+        }
+    }
+
+    void RunJob(Job& job, CatalogueBuilder& builder) {
+        if (job.base) {
+            builder.Clear();
+            builder.Add(std::move(*job.base));
+        }
+        count_ = static_cast<int>(builder.Count());
+        auto lastPublish = std::chrono::steady_clock::now() - kPublishEvery;
+        Engine::AudioFinder::ParseAudio(job.folders, [&](std::vector<std::string> part) {
+            builder.Add(TracksFromAnswer(part));
+            count_ = static_cast<int>(builder.Count());
+            if (std::chrono::steady_clock::now() - lastPublish >= kPublishEvery) {
+                Publish(builder);
+                lastPublish = std::chrono::steady_clock::now();
+            }
+            std::lock_guard lock(mutex_);
+            return !stop_;
+        });
+        Publish(builder);
+    }
+
+    void Publish(const CatalogueBuilder& builder) {
+        Catalogue catalogue{builder.Tracks(), builder.SearchKeys()};
+        std::lock_guard lock(mutex_);
+        if (!stop_) result_ = std::move(catalogue);
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::deque<Job> jobs_;
+    std::optional<Catalogue> result_;
+    bool running_ = false;
+    bool stop_ = false;
+    std::atomic<int> count_{0};
+    std::thread thread_;
+};
+
+BackgroundScan& Scan() {
+    static BackgroundScan scan;
+    return scan;
+}
+
 } // namespace
 
 const std::vector<AudioTrackInfo>& TrackFinder::TracksData() { return _tracksData; }
+
+const std::vector<TrackSearch::Keys>& TrackFinder::SearchKeys() { return _searchKeys; }
+
+unsigned TrackFinder::Version() { return _version; }
+
+void TrackFinder::Adopt(std::vector<AudioTrackInfo> tracks, std::vector<TrackSearch::Keys> keys) {
+    _tracksData = std::move(tracks);
+    _searchKeys = std::move(keys);
+    ++_version;
+}
 
 void TrackFinder::FindTracks() { FindTracks(Engine::AudioFinder::parseAllAudio); }
 
 void TrackFinder::FindTracks(const std::function<std::vector<std::string>()>& parseAllAudio) {
     try {
-        auto tracks = TracksFromAnswer(parseAllAudio());
-        SortByTitle(tracks, SortLocale());
-        _tracksData = std::move(tracks);
+        CatalogueBuilder builder(SortLocale());
+        builder.Add(TracksFromAnswer(parseAllAudio()));
+        Adopt(builder.Tracks(), builder.SearchKeys());
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("Finding the music failed: ") + e.what());
-        _tracksData.clear();
+        Adopt({}, {});
     }
 }
+
+void TrackFinder::StartFindTracks() {
+    Scan().Enqueue({Engine::AudioFinder::MusicFolders(), std::vector<AudioTrackInfo>{}});
+}
+
+void TrackFinder::AddFolder(const std::filesystem::path& folder) {
+    BackgroundScan::Job job{{folder}, std::nullopt};
+    if (!Scan().Busy()) job.base = _tracksData; // else the queued scans already build on their own result
+    Scan().Enqueue(std::move(job));
+}
+
+bool TrackFinder::Update() {
+    auto result = Scan().Take();
+    if (!result) return false;
+    Adopt(std::move(result->tracks), std::move(result->keys));
+    return true;
+}
+
+bool TrackFinder::Scanning() { return Scan().Busy(); }
+
+int TrackFinder::ScannedCount() { return Scan().Count(); }
+
+void TrackFinder::StopScanning() { Scan().Stop(); }
 
 std::string TrackFinder::SortLocale() {
     const icu::Locale& user = icu::Locale::getDefault();
@@ -54,24 +212,9 @@ std::string TrackFinder::SortLocale() {
 }
 
 void TrackFinder::SortByTitle(std::vector<AudioTrackInfo>& tracks, const std::string& locale) {
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Collator> collator(icu::Collator::createInstance(icu::Locale(locale.c_str()), status));
-    if (U_FAILURE(status)) throw std::runtime_error(std::string("no collator: ") + u_errorName(status));
-    // Sort keys once per title instead of a collation per comparison.
-    std::vector<std::string> keys(tracks.size());
-    for (std::size_t i = 0; i < tracks.size(); ++i) {
-        auto title = icu::UnicodeString::fromUTF8(tracks[i].title);
-        int32_t size = collator->getSortKey(title, nullptr, 0);
-        keys[i].resize(static_cast<std::size_t>(size));
-        collator->getSortKey(title, reinterpret_cast<uint8_t*>(keys[i].data()), size);
-    }
-    std::vector<std::size_t> order(tracks.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
-    std::vector<AudioTrackInfo> sorted;
-    sorted.reserve(tracks.size());
-    for (auto i : order) sorted.push_back(std::move(tracks[i]));
-    tracks = std::move(sorted);
+    CatalogueBuilder builder(locale);
+    builder.Add(std::move(tracks));
+    tracks = builder.Tracks();
 }
 
 } // namespace SoundUtils

@@ -45,20 +45,29 @@ std::vector<std::filesystem::path> AudioFinder::MusicFolders() {
     return folders;
 }
 
-std::vector<std::string> AudioFinder::parseAllAudio() {
-    auto folders = MusicFolders();
-    auto scan = AudioScan::Scan(folders);
-    std::vector<std::string> answer;
-    answer.reserve(scan.tracks.size() * 4);
-    for (auto& track : scan.tracks) {
-        answer.push_back(track.path.string());
-        answer.push_back(std::move(track.tags.title));
-        answer.push_back(std::move(track.tags.artist));
-        answer.push_back(std::to_string(track.tags.durationMs));
-    }
+void AudioFinder::ParseAudio(std::span<const std::filesystem::path> folders, const PartHandler& onPart) {
+    auto scan = AudioScan::Scan(folders, [&](std::span<const AudioScan::Track> batch) {
+        std::vector<std::string> part;
+        part.reserve(batch.size() * 4);
+        for (const auto& track : batch) {
+            part.push_back(track.path.string());
+            part.push_back(track.tags.title);
+            part.push_back(track.tags.artist);
+            part.push_back(std::to_string(track.tags.durationMs));
+        }
+        return onPart(std::move(part));
+    });
     Log::Info("Music scan: " + std::to_string(scan.tracks.size()) + " tracks in " + std::to_string(folders.size()) +
               " folders; skipped " + std::to_string(scan.skippedFiles) + " files that are not audio or cannot be read, " +
               std::to_string(scan.unreadableFolders) + " folders that cannot be opened");
+}
+
+std::vector<std::string> AudioFinder::parseAllAudio() {
+    std::vector<std::string> answer;
+    ParseAudio(MusicFolders(), [&](std::vector<std::string> part) {
+        answer.insert(answer.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+        return true;
+    });
     return answer;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,10 @@ public:
     // Groups of four strings per audio file: full path, title, artist, duration in ms as decimal
     // text. Scans the music folders recursively, the bundled demo tracks included.
     static std::vector<std::string> parseAllAudio();
+    // The same answer for the given folders, in parts as the scan reads the files (on the calling
+    // thread); `onPart` answering false stops the scan.
+    using PartHandler = std::function<bool(std::vector<std::string> part)>;
+    static void ParseAudio(std::span<const std::filesystem::path> folders, const PartHandler& onPart);
     // The application's internal data folder, without a trailing separator; created if missing and
     // possible (a read-only home still gets its path).
     static std::string getInternalDataPath();

@@ -76,7 +76,7 @@ bool AudioScan::HasAudioExtension(const std::filesystem::path& file) {
     return std::find(extensions.begin(), extensions.end(), ext) != extensions.end();
 }
 
-AudioScan::Result AudioScan::Scan(std::span<const std::filesystem::path> folders) {
+AudioScan::Result AudioScan::Scan(std::span<const std::filesystem::path> folders, const BatchHandler& onBatch) {
     Walk walk;
     for (const auto& folder : folders) {
         if (folder.empty()) { // an empty --music-dir, say: not the current folder, and no reason to fail
@@ -86,22 +86,28 @@ AudioScan::Result AudioScan::Scan(std::span<const std::filesystem::path> folders
         walk.Root(std::filesystem::absolute(folder).lexically_normal());
     }
 
-    // Opening files dominates; they are independent, so the caller's thread waits on the pool.
-    // Every broken file would get its own library line; the scan counts them in one instead.
-    std::vector<std::optional<AudioTags>> tags(walk.files.size());
-    ParallelFor(0, walk.files.size(), [&](std::size_t i) {
-        Audio::MediaLog::Quiet quiet;
-        tags[i] = AudioTags::Read(walk.files[i]);
-    });
-
+    // Opening files dominates; they are independent, so the caller's thread waits on the pool, one
+    // batch at a time so the caller sees the tracks arrive. Every broken file would get its own
+    // library line; the scan counts them in one instead.
     Result result;
     result.skippedFiles = walk.skippedFiles;
     result.unreadableFolders = walk.unreadableFolders;
-    for (std::size_t i = 0; i < tags.size(); ++i) {
-        if (tags[i])
-            result.tracks.push_back({walk.files[i], std::move(*tags[i])});
-        else
-            ++result.skippedFiles;
+    std::vector<std::optional<AudioTags>> tags;
+    for (std::size_t begin = 0; begin < walk.files.size(); begin += kBatchFiles) {
+        const std::size_t end = std::min(walk.files.size(), begin + kBatchFiles);
+        tags.assign(end - begin, std::nullopt);
+        ParallelFor(begin, end, [&](std::size_t i) {
+            Audio::MediaLog::Quiet quiet;
+            tags[i - begin] = AudioTags::Read(walk.files[i]);
+        });
+        const std::size_t batchStart = result.tracks.size();
+        for (std::size_t i = begin; i < end; ++i) {
+            if (auto& t = tags[i - begin])
+                result.tracks.push_back({walk.files[i], std::move(*t)});
+            else
+                ++result.skippedFiles;
+        }
+        if (onBatch && !onBatch(std::span<const Track>(result.tracks).subspan(batchStart))) break;
     }
     return result;
 }

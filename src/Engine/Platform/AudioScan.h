@@ -2,6 +2,7 @@
 #include "Engine/Platform/AudioTags.h"
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -22,7 +23,12 @@ public:
         int unreadableFolders = 0;
     };
 
-    static Result Scan(std::span<const std::filesystem::path> folders);
+    // Each batch of tracks as soon as it is read, on the calling thread; answering false stops the
+    // scan after that batch.
+    using BatchHandler = std::function<bool(std::span<const Track> batch)>;
+    static constexpr std::size_t kBatchFiles = 64;
+
+    static Result Scan(std::span<const std::filesystem::path> folders, const BatchHandler& onBatch = {});
     // Whether the extension (any case) is one of the formats a phone or a PC holds music in.
     static bool HasAudioExtension(const std::filesystem::path& file);
 };
