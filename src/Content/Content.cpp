@@ -12,6 +12,7 @@ void RegisterAll() {
     RegisterCarTemplates();
     RegisterContentTemplates();
     RegisterLevelInterfaceTemplates();
+    RegisterTrackScreenTemplates();
     RegisterVegaLevel();
     RegisterCelestialLevel();
     RegisterRebornLevel();

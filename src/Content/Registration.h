@@ -23,4 +23,5 @@ void RegisterColorfulLevel();
 void RegisterCarTemplates();
 void RegisterContentTemplates();
 void RegisterLevelInterfaceTemplates();
+void RegisterTrackScreenTemplates();
 } // namespace Korvane::Content

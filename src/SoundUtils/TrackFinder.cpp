@@ -173,6 +173,7 @@ void TrackFinder::Adopt(std::vector<AudioTrackInfo> tracks, std::vector<TrackSea
 void TrackFinder::FindTracks() { FindTracks(Engine::AudioFinder::parseAllAudio); }
 
 void TrackFinder::FindTracks(const std::function<std::vector<std::string>()>& parseAllAudio) {
+    StopScanning(); // its result would replace this one
     try {
         CatalogueBuilder builder(SortLocale());
         builder.Add(TracksFromAnswer(parseAllAudio()));

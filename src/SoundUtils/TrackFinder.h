@@ -25,12 +25,13 @@ public:
     static unsigned Version();
 
     // FindTracks with another source of the helper's answer (four strings per track). Any failure is
-    // logged as an error and leaves an empty catalogue. Not while a background scan runs.
+    // logged as an error and leaves an empty catalogue. A background scan is stopped first.
     static void FindTracks(const std::function<std::vector<std::string>()>& parseAllAudio);
 
     // Scans the music folders on a background thread, replacing the catalogue as it fills.
     static void StartFindTracks();
-    // Scans one more folder in the background and adds its tracks; a file already listed stays once.
+    // Scans one more folder (or one audio file) in the background and adds its tracks; a file
+    // already listed stays once.
     static void AddFolder(const std::filesystem::path& folder);
     // Main thread, once a frame: adopts what the background scan has sorted so far; true when the
     // catalogue changed.

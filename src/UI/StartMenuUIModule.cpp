@@ -16,7 +16,7 @@ namespace Korvane::UI {
 
 void StartMenuUIModule::Start() {
     for (MenuScreen* screen : {characterScreen.get(), levelsScreen.get(), trackSelectMode.get(), localTracksScreen.get(),
-                               modeScreen.get()}) {
+                               fileBrowserScreen.get(), modeScreen.get()}) {
         if (!screen) continue;
         screen->HideNow();
         if (Engine::NavigationGroup* nav = screen->navigation.get())
@@ -60,6 +60,8 @@ void StartMenuUIModule::MoveCameraToLevelsMenu() { MoveTo(levelsScreen.get(), tr
 void StartMenuUIModule::MoveCameraToTracksMenu() { MoveTo(trackSelectMode.get(), settingsShown_); }
 
 void StartMenuUIModule::MoveCameraToLocalTracksMenu() { MoveTo(localTracksScreen.get(), false); }
+
+void StartMenuUIModule::MoveCameraToFileBrowser() { MoveTo(fileBrowserScreen.get(), false); }
 
 void StartMenuUIModule::MoveCameraToModeMenu() { MoveTo(modeScreen.get(), false); }
 

@@ -38,6 +38,7 @@ public:
     Engine::Ref<MenuScreen> levelsScreen;
     Engine::Ref<MenuScreen> trackSelectMode; // the track source: the device's tracks or your own files
     Engine::Ref<MenuScreen> localTracksScreen;
+    Engine::Ref<MenuScreen> fileBrowserScreen; // the other track source: a file or folder of your own
     Engine::Ref<MenuScreen> modeScreen;
     Engine::Ref<SelectCharacterUI> selectCharacterUI;
     Engine::Ref<SelectLevelUI> selectLevelUI;
@@ -52,6 +53,7 @@ public:
     void MoveCameraToLevelsMenu();
     void MoveCameraToTracksMenu();
     void MoveCameraToLocalTracksMenu();
+    void MoveCameraToFileBrowser();
     void MoveCameraToModeMenu();
     // One step back, to where the target was before the last move; again from there, one further.
     void MoveCameraToLastPos();

@@ -3,6 +3,7 @@
 #include "Constants/CommonConstants.h"
 #include "Content/Interface/InterfaceArt.h"
 #include "Content/Interface/InterfaceKit.h"
+#include "Content/Interface/TrackScreenTemplates.h"
 #include "Content/Menu/Showroom.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
@@ -13,9 +14,14 @@
 #include "UI/MenuScreen.h"
 #include "UI/StoreInfoView.h"
 #include "UI/SelectModeUI.h"
-#include "UI/SimpleTrackList.h"
+#include "UI/FileBrowserUI.h"
+#include "UI/MusicDropReceiver.h"
+#include "UI/SelectLocalTrackUI.h"
+#include "UI/TrackScreenKeys.h"
 #include "UI/StartMenuUIModule.h"
 #include "UIUtils/CanvasGroupASetter.h"
+#include "UIUtils/PageView.h"
+#include "UIUtils/PageViewKeys.h"
 
 namespace Korvane::Content {
 namespace {
@@ -29,43 +35,77 @@ Engine::Ref<UI::StartMenuUIModule> Target(UI::StartMenuUIModule& module) { retur
 
 void BuildTrackSourceScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "TrackSourceScreen", *room.trackSourceView);
-    ScreenTitle(screen.gameObject(), "Where is your music?", "");
+    ScreenTitle(screen.gameObject(), "Where is your music?", "Drop files or folders on the window to add them");
     auto target = Target(module);
     auto& panel = K::Node(screen.gameObject(), "Panel", {0.5f, 0.5f}, {-170, 60}, {760, 420});
     K::Glass(panel, 22);
-    auto& device = K::GlassButton(panel, "DeviceTracks", "Tracks on this computer", {0.5f, 0.0f}, {0, 110}, {640, 110}, kChoiceFill);
+    auto& device = K::GlassButton(panel, "DeviceTracks", "Tracks on this computer", {0.5f, 0.0f}, {0, 90}, {640, 110}, kChoiceFill);
     device.onClick.Subscribe([target] { if (target) target->MoveCameraToLocalTracksMenu(); });
+    auto& own = K::GlassButton(panel, "OwnFiles", "A file or folder of your own", {0.5f, 0.0f}, {0, 230}, {640, 110});
+    own.onClick.Subscribe([target] { if (target) target->MoveCameraToFileBrowser(); });
     auto& back = BackButton(screen.gameObject(), module);
-    screen.navigation->items = {&device, &back};
+    screen.navigation->items = {&device, &own, &back};
     module.trackSelectMode = &screen;
+}
+
+// The list screens' controls in the keys' order: above the rows, the rows (joined by PageViewKeys
+// once they exist), below them, then the screen's own buttons.
+void ListNavigation(UI::MenuScreen& screen, UIUtils::PageView& pageView, const ListScreenParts& parts,
+                    std::initializer_list<Engine::Selectable*> after) {
+    auto& nav = *screen.navigation;
+    nav.items.assign(parts.above.begin(), parts.above.end());
+    nav.items.insert(nav.items.end(), parts.below.begin(), parts.below.end());
+    nav.items.insert(nav.items.end(), after.begin(), after.end());
+    auto& keys = screen.gameObject().AddComponent<UIUtils::PageViewKeys>();
+    keys.pageView = &pageView;
+    keys.navigation = &nav;
+    keys.rowsAt = static_cast<int>(parts.above.size());
 }
 
 void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "LocalTracksScreen", *room.localTracksView);
-    ScreenTitle(screen.gameObject(), "Choose a track", "Up and Down choose, Enter plays");
+    ScreenTitle(screen.gameObject(), "Choose a track",
+                "Enter plays · Right marks a favourite · PgUp/PgDn page · type to search");
     // Left of the services' column at the right edge.
     auto& panel = K::Node(screen.gameObject(), "Panel", {0.5f, 0.5f}, {-170, 60}, {980, 820});
     K::Glass(panel, 22);
-    auto& list = panel.AddComponent<UI::SimpleTrackList>();
-    list.uiModule = &module;
-    constexpr int kRows = 8;
-    for (int i = 0; i < kRows; ++i) {
-        auto& row = K::GlassButton(panel, "Row" + std::to_string(i), "", {0.5f, 0.0f}, {0, 40.0f + 96.0f * static_cast<float>(i)},
-                                   {900, 84}, {0.05f, 0.07f, 0.16f, 0.85f});
-        row.style.cornerRadius = 14;
-        auto& caption = K::Label(K::Node(row.gameObject(), "Caption", kLeft, {30, 0}, {840, 84}), "", 32, TextAnchor::MiddleLeft);
-        list.rows.emplace_back(&row);
-        list.captions.emplace_back(&caption);
-        screen.navigation->items.emplace_back(&row);
-    }
-    list.emptyLabel = &K::Label(K::Node(panel, "Empty", {0.5f, 0.5f}, {0, 0}, {900, 80}),
-                                "No tracks found. Put music in your Music folder.", 34, TextAnchor::MiddleCenter, K::kDim);
+    ListScreenParts parts;
+    auto& tracks = BuildTrackScreen(panel, parts);
     auto target = Target(module);
-    auto& sources = K::GlassButton(screen.gameObject(), "Sources", "Other sources", {1, 1}, {-300, -60}, {380, 84});
+    tracks.onTrackChosen.Subscribe([target](const SoundUtils::AudioTrackInfo& track) { if (target) target->SelectTrack(track); });
+    auto& sources = K::GlassButton(screen.gameObject(), "Sources", "Other sources", {0, 1}, {260, -60}, {380, 84});
     sources.onClick.Subscribe([target] { if (target) target->MoveCameraToTracksMenu(); });
-    screen.navigation->items.emplace_back(&sources);
-    screen.navigation->items.emplace_back(&BackButton(screen.gameObject(), module));
+    ListNavigation(screen, *tracks.pageView, parts, {&sources, &BackButton(screen.gameObject(), module)});
+    auto& keys = screen.gameObject().AddComponent<UI::TrackScreenKeys>();
+    keys.screen = &tracks;
+    keys.navigation = screen.navigation;
     module.localTracksScreen = &screen;
+}
+
+void BuildFileBrowserScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
+    UI::MenuScreen& screen = MenuScreenRoot(canvas, "FileBrowserScreen", *room.trackSourceView);
+    ScreenTitle(screen.gameObject(), "A file or folder of your own",
+                "Enter opens a folder or plays a file · Backspace goes up · or drop them on the window");
+    auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-120, 30}, {980, 820});
+    K::Glass(panel, 22);
+    ListScreenParts parts;
+    auto& browser = BuildFileBrowser(panel, parts);
+    browser.navigation = screen.navigation;
+    auto target = Target(module);
+    browser.onTrackChosen.Subscribe([target](const SoundUtils::AudioTrackInfo& track) { if (target) target->SelectTrack(track); });
+    browser.onFolderAdded.Subscribe([target](const std::filesystem::path&) { if (target) target->MoveCameraToLocalTracksMenu(); });
+    ListNavigation(screen, *browser.pageView, parts, {&BackButton(screen.gameObject(), module)});
+    module.fileBrowserScreen = &screen;
+}
+
+void BuildDropReceiver(GameObject& canvas, UI::StartMenuUIModule& module) {
+    auto& go = K::Node(canvas, "Drops", {0.5f, 1.0f}, {0, -150}, {1300, 70});
+    auto& receiver = go.AddComponent<UI::MusicDropReceiver>();
+    receiver.uiModule = &module;
+    auto& label = K::Fill(go, "Notice");
+    K::Glass(label, 16);
+    receiver.noticeLabel = &K::Label(K::Fill(label, "Text"), "", 28, TextAnchor::MiddleCenter, K::kCyan);
+    label.SetActive(false);
 }
 
 void BuildModeScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
@@ -163,6 +203,8 @@ void BuildMenuInterface(GameObject& canvas, UI::StartMenuUIModule& module, const
     BuildLevelsScreen(canvas, module, showroom);
     BuildTrackSourceScreen(canvas, module, showroom);
     BuildLocalTracksScreen(canvas, module, showroom);
+    BuildFileBrowserScreen(canvas, module, showroom);
+    BuildDropReceiver(canvas, module);
     BuildModeScreen(canvas, module, showroom);
 }
 

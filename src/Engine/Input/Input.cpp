@@ -58,6 +58,8 @@ struct State {
     bool mouseSeen = false;
     glm::vec2 scrollPending{0.0f};
     glm::vec2 scroll{0.0f};
+    std::string textPending, text;
+    std::vector<std::string> droppedPending, dropped;
     std::vector<Finger> fingers;
     std::vector<Pointer> pointers; // the mouse pointer (if any) first, then touches
     std::size_t touchStart = 0;
@@ -233,6 +235,10 @@ float Input::GetGamepadAxis(GamepadAxis axis) {
 glm::vec2 Input::mousePosition() { return S().mouse; }
 bool Input::mousePresent() { return S().mouseSeen; }
 glm::vec2 Input::mouseScrollDelta() { return S().scroll; }
+
+std::string_view Input::inputString() { return S().text; }
+
+std::span<const std::string> Input::droppedFiles() { return S().dropped; }
 std::span<const Pointer> Input::pointers() { return S().pointers; }
 int Input::touchCount() { return static_cast<int>(S().pointers.size() - S().touchStart); }
 const Pointer& Input::GetTouch(int index) { return S().pointers.at(S().touchStart + static_cast<std::size_t>(index)); }
@@ -266,6 +272,10 @@ void Input::SetMousePosition(glm::vec2 position) {
 }
 
 void Input::AddMouseScroll(glm::vec2 notches) { S().scrollPending += notches; }
+
+void Input::AddText(std::string_view utf8) { S().textPending += utf8; }
+
+void Input::AddDroppedFile(std::string path) { S().droppedPending.push_back(std::move(path)); }
 
 void Input::SetTouch(std::int64_t fingerId, glm::vec2 position, bool down) {
     State& s = S();
@@ -321,6 +331,10 @@ void Input::BeginFrame() {
     UpdateKeys(s, frame);
     s.scroll = s.scrollPending;
     s.scrollPending = glm::vec2(0.0f);
+    s.text.swap(s.textPending);
+    s.textPending.clear();
+    s.dropped.swap(s.droppedPending);
+    s.droppedPending.clear();
     UpdateFingers(s);
     UpdatePointers(s, frame);
     UpdateAxes(s);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -53,6 +54,10 @@ public:
     static glm::vec2 mousePosition();
     static bool mousePresent();           // the mouse has reported a position
     static glm::vec2 mouseScrollDelta();  // wheel notches since the previous frame, up positive
+    // Text typed since the previous frame (UTF-8, as the keyboard layout and input method give it).
+    static std::string_view inputString();
+    // Files and folders dropped onto the window since the previous frame, as full paths.
+    static std::span<const std::string> droppedFiles();
     static std::span<const Pointer> pointers(); // the mouse pointer (if pressed) first, then touches
     static int touchCount();
     static const Pointer& GetTouch(int index); // touches only; index below touchCount()
@@ -69,6 +74,8 @@ public:
     static void SetKey(KeyCode key, bool down);
     static void SetMousePosition(glm::vec2 position);
     static void AddMouseScroll(glm::vec2 notches);
+    static void AddText(std::string_view utf8);
+    static void AddDroppedFile(std::string path);
     static void SetTouch(std::int64_t fingerId, glm::vec2 position, bool down);
     static void SetGamepadConnected(bool connected);
     static void SetGamepadAxis(GamepadAxis axis, float value);

@@ -150,6 +150,13 @@ void SdlInput::ProcessEvent(const SDL_Event& e) {
         Input::AddMouseScroll(glm::vec2(static_cast<float>(e.wheel.x), static_cast<float>(e.wheel.y)) * flip);
         break;
     }
+    case SDL_TEXTINPUT: Input::AddText(e.text.text); break;
+    case SDL_DROPFILE:
+        if (e.drop.file) {
+            Input::AddDroppedFile(e.drop.file);
+            SDL_free(e.drop.file);
+        }
+        break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

@@ -56,11 +56,14 @@ struct Walk {
             ++skippedFiles;
     }
 
-    // A listed folder that is also inside another listed one is walked once.
+    // A listed folder that is also inside another listed one is walked once; a listed audio file
+    // is taken as it is.
     void Root(const std::filesystem::path& folder) {
         struct stat info {};
-        if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return; // absent folders are normal
-        if (!seen.insert({info.st_dev, info.st_ino}).second) return;
+        if (::stat(folder.c_str(), &info) != 0) return; // absent folders are normal
+        if (S_ISREG(info.st_mode) && AudioScan::HasAudioExtension(folder) && seen.insert({info.st_dev, info.st_ino}).second)
+            files.push_back(folder);
+        if (!S_ISDIR(info.st_mode) || !seen.insert({info.st_dev, info.st_ino}).second) return;
         Folder(folder);
     }
 };

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-// A recursive walk of music folders that collects every readable audio file once. Symbolic links are
+// A recursive walk of music folders (or single audio files) that collects every readable audio file once. Symbolic links are
 // followed, a folder reached twice (a link loop, two listed folders that overlap) is walked once, and
 // folders that cannot be opened are counted and passed over.
 class AudioScan {

@@ -1,6 +1,7 @@
 #include "Engine/UI/InputField.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/FontLibrary.h"
 
@@ -86,15 +87,33 @@ void InputField::DrawEditor(const DrawContext& ctx) {
     if (focusRequested_) {
         ImGui::SetKeyboardFocusHere();
         focusRequested_ = false;
+        cursorToEnd_ = true;
     }
     ImGui::SetNextItemWidth(-1.0f);
-    const bool changed = ImGui::InputText("##text", buffer_.data(), buffer_.size());
-    const bool enter = ImGui::IsItemActive() && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
+    // The box takes the keys a frame or two after the focus, and drops the ones typed in the frame it
+    // wakes up. Until it is awake the field adds typed text itself; the callback's first call (the
+    // waking frame) adds that frame's keys and puts the cursor after the text, nothing selected, so a
+    // field focused by typing into it goes on from what was typed.
+    const auto wake = [](ImGuiInputTextCallbackData* data) {
+        auto* self = static_cast<InputField*>(data->UserData);
+        if (self->cursorToEnd_) {
+            const std::string_view typed = Input::inputString();
+            if (!typed.empty()) data->InsertChars(data->BufTextLen, typed.data(), typed.data() + typed.size());
+            data->CursorPos = data->SelectionStart = data->SelectionEnd = data->BufTextLen;
+            self->cursorToEnd_ = false;
+        }
+        return 0;
+    };
+    const bool changed =
+        ImGui::InputText("##text", buffer_.data(), buffer_.size(), ImGuiInputTextFlags_CallbackAlways, wake, this);
+    const bool editing = ImGui::IsItemActive();
+    const bool enter = editing && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Enter));
     if (font) ImGui::PopFont();
     ImGui::End();
     ImGui::PopStyleColor(2);
     ImGui::PopStyleVar(2);
     if (changed) SetText(std::string(buffer_.data()));
+    else if (!editing && !Input::inputString().empty()) SetText(text_ + std::string(Input::inputString()));
     if (enter && EventSystem::Get().currentSelectedGameObject() == &gameObject())
         EventSystem::Get().SetSelectedGameObject(nullptr);
 }

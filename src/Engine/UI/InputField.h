@@ -41,6 +41,7 @@ private:
     std::vector<char> buffer_;
     bool focused_ = false;
     bool focusRequested_ = false;
+    bool cursorToEnd_ = false;
 };
 
 } // namespace Engine

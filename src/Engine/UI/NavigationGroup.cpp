@@ -110,9 +110,15 @@ void NavigationGroup::Submit() {
     else if (auto* toggle = dynamic_cast<Toggle*>(focused)) toggle->SetIsOn(!toggle->isOn());
 }
 
-NavigationGroup::Direction NavigationGroup::HeldDirection() {
-    const float x = Input::GetAxisRaw("Horizontal");
-    const float y = Input::GetAxisRaw("Vertical");
+NavigationGroup::Direction NavigationGroup::HeldDirection() const {
+    float x = Input::GetAxisRaw("Horizontal");
+    float y = Input::GetAxisRaw("Vertical");
+    const auto held = [](KeyCode a, KeyCode b) { return Input::GetKey(a) || Input::GetKey(b) ? 1.0f : 0.0f; };
+    if (lettersAreText && (Input::GetKey(KeyCode::W) || Input::GetKey(KeyCode::A) || Input::GetKey(KeyCode::S) ||
+                           Input::GetKey(KeyCode::D))) {
+        x = held(KeyCode::RightArrow, KeyCode::GamepadDpadRight) - held(KeyCode::LeftArrow, KeyCode::GamepadDpadLeft);
+        y = held(KeyCode::UpArrow, KeyCode::GamepadDpadUp) - held(KeyCode::DownArrow, KeyCode::GamepadDpadDown);
+    }
     if (std::abs(x) >= std::abs(y)) {
         if (x <= -kStickThreshold) return Direction::Left;
         if (x >= kStickThreshold) return Direction::Right;

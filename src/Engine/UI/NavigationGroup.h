@@ -25,6 +25,9 @@ public:
     Event<> onBack;
     float repeatDelay = 0.4f;     // seconds a direction is held before it repeats
     float repeatInterval = 0.12f; // seconds between repeats
+    // A screen that takes typing: W, A, S and D are letters there, so only the arrows, the d-pad
+    // and the stick move the focus.
+    bool lettersAreText = false;
 
     // Focuses `item`, or the first item that can take the focus when it is null or cannot.
     void Focus(Selectable* item = nullptr);
@@ -51,7 +54,7 @@ public:
 
 private:
     enum class Direction { None, Left, Right, Up, Down };
-    static Direction HeldDirection();
+    Direction HeldDirection() const;
     void Step(Direction direction);
     void FollowPointerPress();
 

@@ -1,5 +1,6 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/RenderTexture.h"
+#include "Engine/Input/Input.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Text.h"
@@ -39,6 +40,23 @@ TEST_F(FieldsAndScroll, TextFieldEditsWhileFocusedAndEndsOnAPressElsewhere) {
     EXPECT_EQ(changes.size(), 4u); // no change, no event
     field.SetText("abcdef");
     EXPECT_EQ(field.text(), "abcd");
+}
+
+// A field focused by typing into it (a screen's search box) keeps every key: those typed before its
+// box takes the keyboard too, none twice, each added after what is there.
+TEST_F(FieldsAndScroll, TextFieldFocusedByTypingKeepsEveryKey) {
+    auto& field = Add<InputField>("search", {100, 100}, {600, 60});
+    field.SetTextWithoutNotify("dj ");
+    Frames(1);
+    EventSystem::Get().SetSelectedGameObject(&field.gameObject()); // as a screen does on the first key
+    for (const char* typed : {"n", "e", "o", "n", "ы"}) {
+        Input::AddText(typed); // the platform hands typed text to both
+        ImGui::GetIO().AddInputCharactersUTF8(typed);
+        Frames(1);
+    }
+    Frames(3);
+    EXPECT_EQ(field.text(), "dj neonы");
+    EXPECT_TRUE(field.isFocused());
 }
 
 TEST_F(FieldsAndScroll, ScrollAreaMovesItsContentByDragAndWheelWithinTheEdges) {

@@ -1,0 +1,98 @@
+#include "Content/Interface/InterfaceKit.h"
+#include "Content/Interface/TrackScreenTemplates.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Templates.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "UI/FileBrowserUI.h"
+#include "UIUtils/PageView.h"
+
+namespace Korvane::Content {
+namespace {
+
+using Engine::GameObject;
+using Engine::TextAnchor;
+using K = InterfaceKit;
+
+constexpr glm::vec2 kTopLeft{0, 0}, kTopRight{1, 0}, kBottom{0.5f, 1}, kBottomLeft{0, 1}, kBottomRight{1, 1};
+constexpr glm::vec4 kChoiceFill{0.06f, 0.3f, 0.4f, 0.9f};
+
+Engine::Text& ColumnLabel(GameObject& row, const std::string& name, float x0, float x1, float size, TextAnchor align,
+                          glm::vec4 color, bool bold = false) {
+    auto& go = K::Fill(row, name);
+    auto& rt = *go.GetComponent<Engine::RectTransform>();
+    rt.anchorMin = {x0, 0};
+    rt.anchorMax = {x1, 1};
+    return K::Label(go, "", size, align, color, bold);
+}
+
+void BuildRow(GameObject& root) {
+    auto& rt = root.AddComponent<Engine::RectTransform>();
+    rt.anchorMin = {0, 0};
+    rt.anchorMax = {1, 0};
+    rt.pivot = {0.5f, 0};
+    rt.sizeDelta = {0, 68};
+    auto& button = root.AddComponent<Engine::Button>();
+    button.color = K::kGlass;
+    button.style = {K::kBorder, 1.0f, 14.0f};
+    auto& row = root.AddComponent<UI::FileBrowserElem>();
+    row.button = &button;
+    row.name = &ColumnLabel(root, "Name", 0.025f, 0.8f, 30, TextAnchor::MiddleLeft, K::kWhite, true);
+    row.kind = &ColumnLabel(root, "Kind", 0.82f, 0.975f, 24, TextAnchor::MiddleRight, K::kCyan);
+}
+
+} // namespace
+
+UI::FileBrowserUI& BuildFileBrowser(GameObject& root, ListScreenParts& parts) {
+    if (!root.GetComponent<Engine::RectTransform>()) root.AddComponent<Engine::RectTransform>().Stretch();
+    auto& browser = root.AddComponent<UI::FileBrowserUI>();
+    browser.rowTemplate = {kFileRowTemplate};
+    Engine::Ref<UI::FileBrowserUI> target(browser);
+
+    auto& up = K::GlassButton(root, "Up", "↑ Up", kTopLeft, {32, 28}, {150, 64});
+    up.onClick.Subscribe([target] { if (target) target->OpenParent(); });
+    auto& home = K::GlassButton(root, "Home", "Home", kTopLeft, {198, 28}, {150, 64});
+    home.onClick.Subscribe([target] { if (target) target->OpenHome(); });
+    auto& music = K::GlassButton(root, "Music", "Music", kTopLeft, {364, 28}, {150, 64});
+    music.onClick.Subscribe([target] { if (target) target->OpenMusic(); });
+    auto& use = K::GlassButton(root, "UseFolder", "Use this folder", kTopRight, {-32, 28}, {300, 64}, kChoiceFill);
+    use.onClick.Subscribe([target] { if (target) target->UseCurrentFolder(); });
+    browser.folderLabel = &K::Label(K::Node(root, "Folder", kTopLeft, {36, 102}, {910, 36}), "", 24, TextAnchor::MiddleLeft, K::kDim);
+
+    auto& list = K::Fill(root, "List");
+    list.GetComponent<Engine::RectTransform>()->Stretch({32, 148, 32, 172});
+    auto& pageView = list.AddComponent<UIUtils::PageView>();
+    pageView.Height = 68;
+    pageView.Spacing = 8;
+    pageView.viewRect = list.GetComponent<Engine::RectTransform>();
+    browser.pageView = &pageView;
+
+    Engine::Ref<UIUtils::PageView> pages(pageView);
+    auto& back = K::GlassButton(root, "PageBack", "←", kBottom, {-160, -96}, {110, 52});
+    back.onClick.Subscribe([pages] { if (pages) pages->MoveBack(); });
+    pageView.currPageIndexText = &K::Label(K::Node(root, "Page", kBottom, {0, -96}, {160, 52}), "0", 34,
+                                           TextAnchor::MiddleCenter, K::kWhite, true);
+    auto& next = K::GlassButton(root, "PageNext", "→", kBottom, {160, -96}, {110, 52});
+    next.onClick.Subscribe([pages] { if (pages) pages->MoveNext(); });
+
+    auto& keepGo = K::Node(root, "Keep", kBottomLeft, {32, -28}, {520, 44});
+    auto& keep = keepGo.AddComponent<Engine::Toggle>();
+    keep.color = {1, 1, 1, 0.12f};
+    keep.style = {K::kBorder, 1.0f, 6};
+    keep.SetIsOnWithoutNotify(true);
+    K::Label(K::Node(keepGo, "Caption", {0, 0.5f}, {60, 0}, {460, 44}), "Keep the folder for every run", 26,
+             TextAnchor::MiddleLeft);
+    browser.keepToggle = &keep;
+    browser.statusLabel = &K::Label(K::Node(root, "Status", kBottomRight, {-32, -28}, {420, 44}), "", 24,
+                                    TextAnchor::MiddleRight, {1.0f, 0.75f, 0.55f, 1});
+
+    parts.above = {&up, &home, &music, &use};
+    parts.below = {&next, &back, &keep};
+    return browser;
+}
+
+void RegisterFileBrowserTemplates() { Engine::Templates::Register(kFileRowTemplate, BuildRow); }
+
+} // namespace Korvane::Content

@@ -1,0 +1,136 @@
+#include "UI/FileBrowserUI.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Platform/AudioScan.h"
+#include "Engine/Storage/DataFolders.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/NavigationGroup.h"
+#include "Engine/UI/Text.h"
+#include "Engine/UI/Toggle.h"
+#include "SoundUtils/TrackSearch.h"
+#include "UI/OwnMusic.h"
+#include "UIUtils/PageView.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace Korvane::UI {
+
+std::vector<FileBrowserUI::Entry> FileBrowserUI::List(const std::filesystem::path& folder, std::string& error) {
+    std::vector<Entry> entries;
+    std::error_code code;
+    std::filesystem::directory_iterator it(folder, code), end;
+    if (code) {
+        error = "This folder cannot be opened (" + code.message() + ")";
+        return entries;
+    }
+    for (; it != end; it.increment(code)) {
+        if (code) break;
+        std::string name = it->path().filename().string();
+        if (name.empty() || name.front() == '.') continue;
+        std::error_code kindError;
+        const bool isFolder = it->is_directory(kindError); // follows links
+        if (isFolder || (it->is_regular_file(kindError) && Engine::AudioScan::HasAudioExtension(it->path())))
+            entries.push_back({std::move(name), it->path(), isFolder});
+    }
+    // Sorting on keys made once: a folder of thousands of files stays quick.
+    std::vector<std::pair<std::string, std::size_t>> order;
+    order.reserve(entries.size());
+    for (std::size_t i = 0; i < entries.size(); ++i) order.emplace_back(SoundUtils::TrackSearch::Key(entries[i].name), i);
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        const Entry &x = entries[a.second], &y = entries[b.second];
+        if (x.folder != y.folder) return x.folder;
+        return a.first != b.first ? a.first < b.first : x.name < y.name;
+    });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const auto& [key, i] : order) sorted.push_back(std::move(entries[i]));
+    return sorted;
+}
+
+std::filesystem::path FileBrowserUI::StartFolder() {
+    const auto music = Engine::DataFolders::Music();
+    if (!music.empty()) return music.front();
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    return "/";
+}
+
+void FileBrowserUI::OnEnable() {
+    if (!pageView->IsInitiliazed())
+        pageView->Init(
+            rowTemplate, 0, [this]() -> Engine::GameObject* { return rowTemplate.Instantiate(); },
+            [this](Engine::GameObject& row, int index) { FillRow(row, index); });
+    if (folder_.empty() && !Open(StartFolder())) Open("/");
+}
+
+bool FileBrowserUI::Open(const std::filesystem::path& folder) {
+    std::string error;
+    auto entries = List(folder, error);
+    if (!error.empty()) {
+        Status(error);
+        return false;
+    }
+    folder_ = std::filesystem::absolute(folder).lexically_normal();
+    entries_ = std::move(entries);
+    pageView->SetItemsCount(static_cast<int>(entries_.size()));
+    if (Engine::Text* label = folderLabel.get()) label->text = folder_.string();
+    Status(entries_.empty() ? "No folders or music here" : "");
+    return true;
+}
+
+void FileBrowserUI::OpenParent() {
+    if (folder_.has_parent_path() && folder_.parent_path() != folder_) Open(folder_.parent_path());
+}
+
+void FileBrowserUI::OpenHome() {
+    if (const char* home = std::getenv("HOME"); home && *home) Open(home);
+}
+
+void FileBrowserUI::OpenMusic() { Open(StartFolder()); }
+
+void FileBrowserUI::Choose(int index) {
+    if (index < 0 || index >= static_cast<int>(entries_.size())) return;
+    const Entry entry = entries_[static_cast<std::size_t>(index)]; // opening replaces the list
+    if (entry.folder) {
+        Open(entry.path);
+        return;
+    }
+    if (auto track = OwnMusic::TrackOfFile(entry.path)) onTrackChosen.Invoke(*track);
+    else Status(entry.name + " cannot be read as audio");
+}
+
+void FileBrowserUI::UseCurrentFolder() {
+    const bool keep = keepToggle ? keepToggle->isOn() : false;
+    if (!OwnMusic::Add(folder_, keep)) {
+        Status("This folder cannot be added");
+        return;
+    }
+    Status(keep ? "Added, and kept for every run" : "Added for this run");
+    onFolderAdded.Invoke(folder_);
+}
+
+void FileBrowserUI::FillRow(Engine::GameObject& row, int index) {
+    auto* elem = row.GetComponent<FileBrowserElem>();
+    if (!elem || index < 0 || index >= static_cast<int>(entries_.size())) return;
+    const Entry& entry = entries_[static_cast<std::size_t>(index)];
+    if (Engine::Text* name = elem->name.get()) name->text = entry.name;
+    if (Engine::Text* kind = elem->kind.get()) kind->text = entry.folder ? "Folder" : "Music";
+    if (Engine::Button* button = elem->button.get()) {
+        button->onClick.Clear();
+        button->onClick.Subscribe([this, index] { Choose(index); });
+    }
+}
+
+void FileBrowserUI::Status(const std::string& text) {
+    if (Engine::Text* label = statusLabel.get()) label->text = text;
+}
+
+// Backspace (pad X) goes up a folder, as in most file browsers.
+void FileBrowserUI::Update() {
+    if (Engine::NavigationGroup::Active() != navigation.get() || Engine::NavigationGroup::TextInputFocused()) return;
+    if (Engine::Input::GetKeyDown(Engine::KeyCode::Backspace) || Engine::Input::GetKeyDown(Engine::KeyCode::GamepadWest))
+        OpenParent();
+}
+
+} // namespace Korvane::UI
