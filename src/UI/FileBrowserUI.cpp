@@ -56,13 +56,17 @@ std::filesystem::path FileBrowserUI::StartFolder() {
     return "/";
 }
 
+// Also on Start: a browser built outside a scene wakes before its editor values are set.
 void FileBrowserUI::OnEnable() {
+    if (!pageView) return;
     if (!pageView->IsInitiliazed())
         pageView->Init(
-            rowTemplate, 0, [this]() -> Engine::GameObject* { return rowTemplate.Instantiate(); },
+            rowTemplate, static_cast<int>(entries_.size()), [this]() -> Engine::GameObject* { return rowTemplate.Instantiate(); },
             [this](Engine::GameObject& row, int index) { FillRow(row, index); });
     if (folder_.empty() && !Open(StartFolder())) Open("/");
 }
+
+void FileBrowserUI::Start() { OnEnable(); }
 
 bool FileBrowserUI::Open(const std::filesystem::path& folder) {
     std::string error;
@@ -73,7 +77,8 @@ bool FileBrowserUI::Open(const std::filesystem::path& folder) {
     }
     folder_ = std::filesystem::absolute(folder).lexically_normal();
     entries_ = std::move(entries);
-    pageView->SetItemsCount(static_cast<int>(entries_.size()));
+    if (UIUtils::PageView* view = pageView.get(); view && view->IsInitiliazed())
+        view->SetItemsCount(static_cast<int>(entries_.size()));
     if (Engine::Text* label = folderLabel.get()) label->text = folder_.string();
     Status(entries_.empty() ? "No folders or music here" : "");
     return true;

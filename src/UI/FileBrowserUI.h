@@ -74,6 +74,7 @@ public:
     const std::vector<Entry>& Entries() const { return entries_; }
 
     void OnEnable() override;
+    void Start() override;
     void Update() override;
 
 private:

@@ -21,7 +21,9 @@ StateMachines::IState* SelectLocalTrackUI::CurrentView() const {
     return pageViewMachine ? pageViewMachine->State().get() : nullptr;
 }
 
+// Also on Start: a screen built outside a scene wakes before its editor values are set.
 void SelectLocalTrackUI::OnEnable() {
+    if (!pageView) return;
     if (!pageView->IsInitiliazed()) Initialize();
     RefreshLabels();
 }
@@ -40,7 +42,10 @@ void SelectLocalTrackUI::Initialize() {
         [this](Engine::GameObject& row, int index) { FillRow(row, index); });
 }
 
-void SelectLocalTrackUI::Start() { StartCoroutine(ReloadAfterStart()); }
+void SelectLocalTrackUI::Start() {
+    OnEnable();
+    StartCoroutine(ReloadAfterStart());
+}
 
 // The rows' texts settle once the screen has been laid out.
 Engine::Routine SelectLocalTrackUI::ReloadAfterStart() {
@@ -134,7 +139,7 @@ void SelectLocalTrackUI::RefreshLabels() {
 }
 
 void SelectLocalTrackUI::Update() {
-    if (!pageView->IsInitiliazed()) return;
+    if (!pageView || !pageView->IsInitiliazed()) return;
     if (catalogueVersion_ != TrackFinder::Version()) CatalogueChanged();
     RefreshLabels();
 }

@@ -33,7 +33,10 @@ void PageViewKeys::FocusFirstRow() {
     Engine::NavigationGroup* nav = navigation.get();
     if (!view || !nav || !JoinRows()) return;
     Engine::GameObject* first = view->PageItem(0);
-    nav->Focus(first ? first->GetComponent<Engine::Selectable>() : nullptr);
+    auto* row = first && first->activeInHierarchy() ? first->GetComponent<Engine::Selectable>() : nullptr;
+    nav->Focus(row);
+    firstRowPending_ = row == nullptr;
+    fallback_ = nav->Focused();
 }
 
 int PageViewKeys::HeldPaging() const {
@@ -49,6 +52,11 @@ void PageViewKeys::Update() {
     const bool active = Engine::NavigationGroup::Active() == nav;
     if (active && !wasActive_) FocusFirstRow(); // each time the screen opens
     wasActive_ = active;
+    if (active && firstRowPending_) {
+        Engine::GameObject* first = view->PageItem(0);
+        if (nav->Focused() != fallback_.get()) firstRowPending_ = false; // the player moved on
+        else if (first && first->activeInHierarchy()) FocusFirstRow();
+    }
     if (!active || Engine::NavigationGroup::TextInputFocused()) {
         held_ = 0;
         return;

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class NavigationGroup;
-}
+class Selectable;
+} // namespace Engine
 
 namespace UIUtils {
 
@@ -31,6 +32,8 @@ private:
     int HeldPaging() const;
 
     bool joined_ = false;
+    bool firstRowPending_ = false; // the screen opened on an empty list: the first row that shows takes the focus
+    Engine::Ref<Engine::Selectable> fallback_; // where the focus went meanwhile
     bool wasActive_ = false;
     int held_ = 0;
     double nextRepeat_ = 0;
