@@ -21,22 +21,11 @@ constexpr glm::vec4 kChoiceFill{0.06f, 0.3f, 0.4f, 0.9f};
 
 Engine::Text& ColumnLabel(GameObject& row, const std::string& name, float x0, float x1, float size, TextAnchor align,
                           glm::vec4 color, bool bold = false) {
-    auto& go = K::Fill(row, name);
-    auto& rt = *go.GetComponent<Engine::RectTransform>();
-    rt.anchorMin = {x0, 0};
-    rt.anchorMax = {x1, 1};
-    return K::Label(go, "", size, align, color, bold);
+    return K::Label(ListScreenKit::Column(row, name, x0, x1).gameObject(), "", size, align, color, bold);
 }
 
 void BuildRow(GameObject& root) {
-    auto& rt = root.AddComponent<Engine::RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 0};
-    rt.pivot = {0.5f, 0};
-    rt.sizeDelta = {0, 68};
-    auto& button = root.AddComponent<Engine::Button>();
-    button.color = K::kGlass;
-    button.style = {K::kBorder, 1.0f, 14.0f};
+    auto& button = ListScreenKit::RowRoot(root);
     auto& row = root.AddComponent<UI::FileBrowserElem>();
     row.button = &button;
     row.name = &ColumnLabel(root, "Name", 0.025f, 0.8f, 30, TextAnchor::MiddleLeft, K::kWhite, true);
@@ -61,12 +50,7 @@ UI::FileBrowserUI& BuildFileBrowser(GameObject& root, ListScreenParts& parts) {
     use.onClick.Subscribe([target] { if (target) target->UseCurrentFolder(); });
     browser.folderLabel = &K::Label(K::Node(root, "Folder", kTopLeft, {36, 102}, {910, 36}), "", 24, TextAnchor::MiddleLeft, K::kDim);
 
-    auto& list = K::Fill(root, "List");
-    list.GetComponent<Engine::RectTransform>()->Stretch({32, 148, 32, 172});
-    auto& pageView = list.AddComponent<UIUtils::PageView>();
-    pageView.Height = 68;
-    pageView.Spacing = 8;
-    pageView.viewRect = list.GetComponent<Engine::RectTransform>();
+    auto& pageView = ListScreenKit::ListArea(root);
     browser.pageView = &pageView;
 
     Engine::Ref<UIUtils::PageView> pages(pageView);

@@ -26,32 +26,16 @@ using K = InterfaceKit;
 constexpr glm::vec2 kTopLeft{0, 0}, kTopRight{1, 0}, kBottom{0.5f, 1};
 constexpr glm::vec4 kHighlight{0.95f, 0.25f, 0.8f, 0.85f}; // a view that is on
 
-// A column of a row: from `x0` to `x1` of its width, full height.
-Engine::RectTransform& Column(GameObject& parent, const std::string& name, float x0, float x1) {
-    auto& go = K::Fill(parent, name);
-    auto& rt = *go.GetComponent<Engine::RectTransform>();
-    rt.anchorMin = {x0, 0};
-    rt.anchorMax = {x1, 1};
-    return rt;
-}
-
 void BuildRow(GameObject& root) {
-    auto& rt = root.AddComponent<Engine::RectTransform>();
-    rt.anchorMin = {0, 0};
-    rt.anchorMax = {1, 0};
-    rt.pivot = {0.5f, 0};
-    rt.sizeDelta = {0, 68};
-    auto& button = root.AddComponent<Engine::Button>();
-    button.color = K::kGlass;
-    button.style = {K::kBorder, 1.0f, 14.0f};
+    auto& button = ListScreenKit::RowRoot(root);
     auto& row = root.AddComponent<UI::TrackListElem>();
     row.button = &button;
 
-    row.title_tr = &Column(root, "Title", 0.025f, 0.5f);
+    row.title_tr = &ListScreenKit::Column(root, "Title", 0.025f, 0.5f);
     row.title = &K::Label(row.title_tr->gameObject(), "", 30, TextAnchor::MiddleLeft, K::kWhite, true);
-    row.artist_tr = &Column(root, "Artist", 0.52f, 0.76f);
+    row.artist_tr = &ListScreenKit::Column(root, "Artist", 0.52f, 0.76f);
     row.artist = &K::Label(row.artist_tr->gameObject(), "", 26, TextAnchor::MiddleLeft, K::kDim);
-    row.time_tr = &Column(root, "Time", 0.76f, 0.89f);
+    row.time_tr = &ListScreenKit::Column(root, "Time", 0.76f, 0.89f);
     row.time = &K::Label(row.time_tr->gameObject(), "", 26, TextAnchor::MiddleRight, K::kCyan);
 
     auto& fav = K::Node(root, "Fav", {0.955f, 0.5f}, {0, 0}, {60, 60});
@@ -99,12 +83,8 @@ UI::SelectLocalTrackUI& BuildTrackScreen(GameObject& root, ListScreenParts& part
     parts.above = {&fav, &shuffle};
     ui.countLabel = &K::Label(K::Node(root, "Count", kTopLeft, {36, 102}, {900, 36}), "", 24, TextAnchor::MiddleLeft, K::kDim);
 
-    auto& list = K::Fill(root, "List");
-    list.GetComponent<Engine::RectTransform>()->Stretch({32, 148, 32, 172});
-    auto& pageView = list.AddComponent<UIUtils::PageView>();
-    pageView.Height = 68;
-    pageView.Spacing = 8;
-    pageView.viewRect = list.GetComponent<Engine::RectTransform>();
+    auto& pageView = ListScreenKit::ListArea(root);
+    auto& list = pageView.gameObject();
     ui.pageView = &pageView;
 
     auto& empty = K::Node(list, "Empty", {0.5f, 0.4f}, {0, 0}, {860, 120});
