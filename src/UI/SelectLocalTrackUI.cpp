@@ -38,7 +38,11 @@ void SelectLocalTrackUI::Initialize() {
     catalogueVersion_ = TrackFinder::Version();
     pageView->Init(
         rowTemplate, static_cast<int>(currentList.size()),
-        [this]() -> Engine::GameObject* { return rowTemplate.Instantiate(); },
+        [this, made = 0]() mutable -> Engine::GameObject* {
+            Engine::GameObject* row = rowTemplate.Instantiate();
+            if (row) row->SetName("Row" + std::to_string(made++));
+            return row;
+        },
         [this](Engine::GameObject& row, int index) { FillRow(row, index); });
 }
 

@@ -16,7 +16,7 @@ class PageView;
 namespace Korvane::Content {
 
 // The pieces the paged list screens (the track list, the file browser) share; sizes in reference
-// units of a panel of about 980 x 820.
+// units of a panel of about 980 x 800.
 struct ListScreenKit {
     static constexpr float kRowHeight = 68.0f;
     static constexpr float kRowSpacing = 8.0f;

@@ -16,7 +16,7 @@ inline constexpr const char* kTrackRowTemplate = "TrackListElem";
 inline constexpr const char* kTrackScreenTemplate = "SelectLocalTrackUI";
 inline constexpr const char* kFileRowTemplate = "FileBrowserElem";
 
-// Builds the track list into `root`, filling its parent (a panel of about 980 x 820 reference units;
+// Builds the track list into `root`, filling its parent (a panel of about 980 x 800 reference units;
 // the menu screen around it gives the title and the way back).
 UI::SelectLocalTrackUI& BuildTrackScreen(Engine::GameObject& root, ListScreenParts& parts);
 // The file browser, laid out as the track list is.

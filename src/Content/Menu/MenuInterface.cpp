@@ -66,8 +66,7 @@ void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "LocalTracksScreen", *room.localTracksView);
     ScreenTitle(screen.gameObject(), "Choose a track",
                 "Enter plays · Right marks a favourite · PgUp/PgDn page · type to search");
-    // Left of the services' column at the right edge.
-    auto& panel = K::Node(screen.gameObject(), "Panel", {0.5f, 0.5f}, {-170, 60}, {980, 820});
+    auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-120, 120}, {980, 800});
     K::Glass(panel, 22);
     ListScreenParts parts;
     auto& tracks = BuildTrackScreen(panel, parts);
@@ -86,7 +85,7 @@ void BuildFileBrowserScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "FileBrowserScreen", *room.trackSourceView);
     ScreenTitle(screen.gameObject(), "A file or folder of your own",
                 "Enter opens a folder or plays a file · Backspace goes up · or drop them on the window");
-    auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-120, 30}, {980, 820});
+    auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-120, 120}, {980, 800});
     K::Glass(panel, 22);
     ListScreenParts parts;
     auto& browser = BuildFileBrowser(panel, parts);
