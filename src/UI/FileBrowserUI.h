@@ -42,7 +42,7 @@ public:
         bool folder = false;
     };
 
-    // Editor values.
+    // Set by the screen's builder (Content/Interface).
     Engine::TemplateRef rowTemplate; // a FileBrowserElem
     Engine::Ref<UIUtils::PageView> pageView;
     Engine::Ref<Engine::Text> folderLabel;

@@ -34,7 +34,7 @@ class SelectLocalTrackUI : public Engine::Component {
 public:
     std::vector<SoundUtils::AudioTrackInfo> currentList; // what the page view shows now
 
-    // Editor values.
+    // Set by the screen's builder (Content/Interface).
     Engine::TemplateRef rowTemplate; // a TrackListElem
     Engine::Ref<UIUtils::PageView> pageView;
     Engine::Ref<UIUtils::ImageColorSetter> shuffleImage, favImage;
