@@ -19,7 +19,7 @@ namespace Korvane::Effects {
 // the car shader reads with "_DispCoeff", "_Dissolve" and "_UseDissolve".
 class DisplaceEffect : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     float dispBlow = 0.01f;            // a blow's displacement, also the cap per renderer
     float dispSpectrumCoeff = 1.0f;    // displacement per unit of loudness
     float dispSpectrumThreshold = 1.0f;

@@ -13,7 +13,7 @@ public:
     static constexpr float kRingTail = 10.0f;
     static constexpr float kMaxRingTurn = 100.0f; // degrees
 
-    // Editor value.
+    // Set by the template or scene that builds it.
     Engine::TemplateRef ring_prefab;
 
     void PreGenerateContent() override;

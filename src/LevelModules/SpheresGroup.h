@@ -14,7 +14,7 @@ namespace Korvane::LevelModules {
 // group's children, so they travel with it and only swirl about its centre.
 class SpheresGroup : public Engine::Component, public SoundUtils::ISpectrumObserver {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     int SpheresCount = 0;
     float Force = 0.0f;
     Engine::TemplateRef sphere_prefab;

@@ -14,7 +14,7 @@ public:
     static constexpr int kOctaves = 2;
     static constexpr float kLowSlope = 0.1f;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     float frequency = 0.01f;
     float amplitude = 1.0f;
     float minHeight = 0.0f;

@@ -16,7 +16,7 @@ class TetraChunkGo : public CoordinatesAnchor::CoordsTr, public IPoolable {
 public:
     static constexpr double kPooledY = -1000.0;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Effects::SpectrumColorReaction> spectrumColorReaction0, spectrumColorReaction1;
 
     Engine::MeshFilter* Mf() const { return mf_.get(); }

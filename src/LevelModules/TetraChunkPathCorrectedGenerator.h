@@ -17,7 +17,7 @@ public:
     static constexpr int kNeighbours = 5; // control points on each side tested for the trench
     static constexpr float kBeyondDeadLine = -100000.0f;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     float xThreshold = 8.0f; // sideways distance from the track inside which the trench opens
     float yThreshold = 2.0f; // depth of the trench below the track
     Engine::Ref<OffsettedSplineBuilder> pointsCreator;

@@ -37,7 +37,7 @@ public:
     static constexpr float kTileStepZ = 0.9f;
     static constexpr float kNeverCulledExtent = 1000000.0f;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     int gridSizeX = 8, gridSizeZ = 8;
     glm::vec2 sectorSize{64.0f, 64.0f};
     float sectorLifetime = 2.0f;

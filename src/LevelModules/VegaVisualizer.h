@@ -29,7 +29,7 @@ public:
     static constexpr int kBins = 512;
     static constexpr int kSmoothIterations = 5;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<SoundUtils::SpectrumFlow> spectrumFlow;
     Engine::Ref<Engine::LineRenderer> lineRenderer0, lineRenderer1, lineRenderer2, lineRenderer3;
     Engine::Ref<Engine::MeshFilter> centerMF0, centerMF1;

@@ -20,7 +20,7 @@ class Waveflow : public Engine::Component {
 public:
     static constexpr float kNeverCulled = 1e10f;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     int arcsCount = 20;
     int arcDens = 64;
     float arcTrisHei = 1.0f;

@@ -14,7 +14,7 @@ class Waves : public Engine::Component, public SoundUtils::ISpectrumObserver {
 public:
     static constexpr float kZPeriod = 1024.0f;
 
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<CoordinatesAnchor::CoordsTr> coordsGo;
     Engine::Ref<Engine::MeshRenderer> mr;
     float smooth0 = 1.0f, smooth1 = 1.0f;

@@ -11,7 +11,7 @@ class Snow : public Engine::Component {
 public:
     static constexpr int kCheckEveryFrames = 6;
 
-    // Editor value: the snow's scene object.
+    // Set by the template or scene that builds it: the snow's scene object.
     Engine::Ref<Engine::GameObject> ParticleSystem;
 
     void Update() override;

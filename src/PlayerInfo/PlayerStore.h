@@ -10,7 +10,7 @@ namespace Korvane::PlayerInfo {
 // belong to every player.
 class PlayerStore : public Managers::SingletonMonoBeh<PlayerStore> {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     std::vector<PriceItem> defaultCharacters;
     std::vector<PriceItem> defaultLevels;
 

@@ -18,8 +18,8 @@
 namespace SoundUtils {
 
 std::vector<AudioTrackInfo> TrackFinder::_tracksData;
-std::vector<TrackSearch::Keys> TrackFinder::_searchKeys;
-unsigned TrackFinder::_version = 0;
+std::vector<TrackSearch::Keys> TrackFinder::searchKeys_;
+unsigned TrackFinder::version_ = 0;
 
 namespace {
 
@@ -160,14 +160,14 @@ BackgroundScan& Scan() {
 
 const std::vector<AudioTrackInfo>& TrackFinder::TracksData() { return _tracksData; }
 
-const std::vector<TrackSearch::Keys>& TrackFinder::SearchKeys() { return _searchKeys; }
+const std::vector<TrackSearch::Keys>& TrackFinder::SearchKeys() { return searchKeys_; }
 
-unsigned TrackFinder::Version() { return _version; }
+unsigned TrackFinder::Version() { return version_; }
 
 void TrackFinder::Adopt(std::vector<AudioTrackInfo> tracks, std::vector<TrackSearch::Keys> keys) {
     _tracksData = std::move(tracks);
-    _searchKeys = std::move(keys);
-    ++_version;
+    searchKeys_ = std::move(keys);
+    ++version_;
 }
 
 void TrackFinder::FindTracks() { FindTracks(Engine::AudioFinder::parseAllAudio); }

@@ -53,8 +53,8 @@ private:
     static void Adopt(std::vector<AudioTrackInfo> tracks, std::vector<TrackSearch::Keys> keys);
 
     static std::vector<AudioTrackInfo> _tracksData;
-    static std::vector<TrackSearch::Keys> _searchKeys;
-    static unsigned _version;
+    static std::vector<TrackSearch::Keys> searchKeys_;
+    static unsigned version_;
 };
 
 } // namespace SoundUtils

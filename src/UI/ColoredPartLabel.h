@@ -17,7 +17,7 @@ class ColoredPartLabel : public Engine::Component {
 public:
     Engine::Ref<Engine::Transform> AnchorTarget;
     Engine::Ref<Engine::Transform> ArrowTarget;
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<Engine::Transform> arrow; // a bar one unit long along its +z
     Engine::Ref<TransformScaler> scaler;
     Engine::Ref<Engine::WorldAnchor> anchor;

@@ -56,7 +56,7 @@ std::filesystem::path FileBrowserUI::StartFolder() {
     return "/";
 }
 
-// Also on Start: a browser built outside a scene wakes before its editor values are set.
+// Also on Start: a browser built outside a scene wakes before its values are set.
 void FileBrowserUI::OnEnable() {
     if (!pageView) return;
     if (!pageView->IsInitiliazed())

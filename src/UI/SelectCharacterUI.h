@@ -11,7 +11,7 @@ class StartMenuUIModule;
 // The car screen: the gallery with its store information, Buy and Select.
 class SelectCharacterUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<StartMenuUIModule> uiModule;
     Engine::Ref<CharactersGallery> characterGallery;
     StoreInfoView storeInfo;

@@ -30,7 +30,7 @@ class StartMenuUIModule;
 // recolours the car at once and saves the car's colours.
 class SelectColorUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<StartMenuUIModule> uiModule;
     Engine::Ref<ColoredPartLabel> bodyLabel;
     Engine::Ref<ColoredPartLabel> disksLabel;

@@ -11,7 +11,7 @@ class StartMenuUIModule;
 // The level screen: the gallery with its store information, Buy and Select.
 class SelectLevelUI : public Engine::Component {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<StartMenuUIModule> uiModule;
     Engine::Ref<LevelsGallery> gallery;
     StoreInfoView storeInfo;

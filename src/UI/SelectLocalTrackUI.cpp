@@ -21,7 +21,7 @@ StateMachines::IState* SelectLocalTrackUI::CurrentView() const {
     return pageViewMachine ? pageViewMachine->State().get() : nullptr;
 }
 
-// Also on Start: a screen built outside a scene wakes before its editor values are set.
+// Also on Start: a screen built outside a scene wakes before its values are set.
 void SelectLocalTrackUI::OnEnable() {
     if (!pageView) return;
     if (!pageView->IsInitiliazed()) Initialize();

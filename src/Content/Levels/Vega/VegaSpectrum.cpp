@@ -75,7 +75,7 @@ Engine::ParticleSystem& Stream(Engine::GameObject& parent, const char* name, glm
 
 void BuildVegaSpectrum(LevelScene& scene) {
     auto& go = Engine::GameObject::Create("VegaVisualizer");
-    go.SetActive(false); // wakes once its editor values are set
+    go.SetActive(false); // wakes once its values are set
     auto& v = go.AddComponent<LevelModules::VegaVisualizer>();
     v.spectrumFlow = &scene.spectrum;
     v.target = &scene.camera.transform();

@@ -27,7 +27,7 @@ class SplineCarUIModule;
 // their folder; Escape or the pad's east button goes back to the pause menu.
 class ScreenshotMenuUI : public Engine::Component, public IScreenshotMenu, public Engine::IDragHandler {
 public:
-    // Editor values.
+    // Set by the template or scene that builds it.
     Engine::Ref<SplineCarUIModule> module;
     glm::vec2 sens{0.25f, 0.25f}; // degrees per pixel of drag
     float moveSpeed = 12.0f;      // units per second at full input
