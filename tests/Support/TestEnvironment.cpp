@@ -13,4 +13,6 @@ const bool environmentSet = [] {
 
 } // namespace
 
-extern "C" const char* __lsan_default_options() { return "suppressions=" KORVANE_LSAN_SUPPRESSIONS; }
+// The test process itself drives the GL driver's many threads, where the leak checker's own tracer
+// can crash at exit; it checks the games it starts instead (LSAN_OPTIONS above).
+extern "C" const char* __asan_default_options() { return "detect_leaks=0"; }
