@@ -17,7 +17,8 @@
 
 namespace Korvane::UI {
 
-std::vector<FileBrowserUI::Entry> FileBrowserUI::List(const std::filesystem::path& folder, std::string& error) {
+std::vector<FileBrowserUI::Entry> FileBrowserUI::List(const std::filesystem::path& folder, std::string& error,
+                                                      bool foldersOnly) {
     std::vector<Entry> entries;
     std::error_code code;
     std::filesystem::directory_iterator it(folder, code), end;
@@ -31,7 +32,7 @@ std::vector<FileBrowserUI::Entry> FileBrowserUI::List(const std::filesystem::pat
         if (name.empty() || name.front() == '.') continue;
         std::error_code kindError;
         const bool isFolder = it->is_directory(kindError); // follows links
-        if (isFolder || (it->is_regular_file(kindError) && Engine::AudioScan::HasAudioExtension(it->path())))
+        if (isFolder || (!foldersOnly && it->is_regular_file(kindError) && Engine::AudioScan::HasAudioExtension(it->path())))
             entries.push_back({std::move(name), it->path(), isFolder});
     }
     // Sorting on keys made once: a folder of thousands of files stays quick.
@@ -70,7 +71,7 @@ void FileBrowserUI::Start() { OnEnable(); }
 
 bool FileBrowserUI::Open(const std::filesystem::path& folder) {
     std::string error;
-    auto entries = List(folder, error);
+    auto entries = List(folder, error, foldersOnly);
     if (!error.empty()) {
         Status(error);
         return false;
@@ -80,7 +81,7 @@ bool FileBrowserUI::Open(const std::filesystem::path& folder) {
     if (UIUtils::PageView* view = pageView.get(); view && view->IsInitiliazed())
         view->SetItemsCount(static_cast<int>(entries_.size()));
     if (Engine::Text* label = folderLabel.get()) label->text = folder_.string();
-    Status(entries_.empty() ? "No folders or music here" : "");
+    Status(!entries_.empty() ? "" : foldersOnly ? "No folders here" : "No folders or music here");
     return true;
 }
 
@@ -106,6 +107,10 @@ void FileBrowserUI::Choose(int index) {
 }
 
 void FileBrowserUI::UseCurrentFolder() {
+    if (foldersOnly) {
+        onFolderChosen.Invoke(folder_);
+        return;
+    }
     const bool keep = keepToggle ? keepToggle->isOn() : false;
     if (!OwnMusic::Add(folder_, keep)) {
         Status("This folder cannot be added");

@@ -33,6 +33,7 @@ public:
 // "A file or folder of your own": walks the machine's folders a page at a time, listing folders and
 // audio files only. Pressing a folder opens it, pressing a file picks it as the track; "Use this
 // folder" adds the open folder's music to the catalogue (kept for every run while keepToggle is on).
+// A browser for `foldersOnly` lists folders alone and "Use this folder" just hands the folder on.
 // Works with the pointer, the keys and the pad alone: no typing.
 class FileBrowserUI : public Engine::Component {
 public:
@@ -49,15 +50,18 @@ public:
     Engine::Ref<Engine::Text> statusLabel;
     Engine::Ref<Engine::Toggle> keepToggle;
     Engine::Ref<Engine::NavigationGroup> navigation; // the screen's, for its own keys
+    bool foldersOnly = false;
 
     // A file was picked.
     Engine::Event<const SoundUtils::AudioTrackInfo&> onTrackChosen;
     // The open folder's music joins the catalogue.
     Engine::Event<const std::filesystem::path&> onFolderAdded;
+    // The open folder was chosen (a browser for folders only).
+    Engine::Event<const std::filesystem::path&> onFolderChosen;
 
-    // The folders, then the audio files of `folder`, each by name ignoring case; hidden ones left out.
-    // An error message when the folder cannot be read.
-    static std::vector<Entry> List(const std::filesystem::path& folder, std::string& error);
+    // The folders, then (unless foldersOnly) the audio files of `folder`, each by name ignoring case;
+    // hidden ones left out. An error message when the folder cannot be read.
+    static std::vector<Entry> List(const std::filesystem::path& folder, std::string& error, bool foldersOnly = false);
     // Where the browser opens: the first music folder, else the home folder, else the root.
     static std::filesystem::path StartFolder();
 
@@ -70,6 +74,9 @@ public:
     void Choose(int index);
     void UseCurrentFolder();
 
+    // A line under the list: what an action did.
+    void Status(const std::string& text);
+
     const std::filesystem::path& CurrentFolder() const { return folder_; }
     const std::vector<Entry>& Entries() const { return entries_; }
 
@@ -79,7 +86,6 @@ public:
 
 private:
     void FillRow(Engine::GameObject& row, int index);
-    void Status(const std::string& text);
 
     std::filesystem::path folder_;
     std::vector<Entry> entries_;

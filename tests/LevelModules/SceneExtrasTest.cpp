@@ -1,11 +1,15 @@
 #include "Effects/SpectrumRig.h"
 
+#include "Engine/Animation/Animator.h"
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Templates.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Effects/SpectrumScaleReaction.h"
+#include "LevelModules/AnimatorPlayByRotation.h"
+#include "LevelModules/DestroyTimer.h"
 #include "LevelModules/LocalRotationMirror.h"
 #include "LevelModules/SpheresGroup.h"
 #include "LevelModules/TransformRotator.h"
@@ -99,6 +103,45 @@ TEST_F(SceneExtrasTest, TheMirrorReflectsTheTargetsUpInThePlaneOfTheMirrorsRight
     EXPECT_NEAR(glm::distance(m.transform().forward(), target.transform().forward()), 0.0f, 1e-5);
     EXPECT_NEAR(glm::distance(m.transform().up(), glm::vec3(up.x, -up.y, -up.z)), 0.0f, 1e-5)
         << "-reflect(up, x axis) keeps x and flips the rest";
+}
+
+TEST_F(SceneExtrasTest, TheAnimationFollowsHowTheContainerAndTheTargetFaceEachOther) {
+    auto& container = Engine::GameObject::Create("Container");
+    container.transform().SetRotation(Engine::Rotation::Euler({0, 90, 0})); // world +x is its forward
+    auto& target = Engine::GameObject::Create("Target");
+    auto& animated = Engine::GameObject::Create("Animated");
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    clip->bindings.push_back({"", Engine::AnimatedProperty::LocalPositionY, Engine::AnimationCurve::Linear(0, 0, 1, 1)});
+    auto& animator = animated.AddComponent<Engine::Animator>();
+    animator.AddState("Idle", clip);
+    animator.AddState("Open", clip);
+    auto& player = animated.AddComponent<AnimatorPlayByRotation>();
+    player.container = &container;
+    player.target = &target;
+    player.anim = &animator;
+    player.stateName = "Open";
+    player.cv = {1, 0, 0};
+    player.targVec = {0, 0, 1};
+    player.coeff = 0.25f;
+    struct Case { float targetYaw; float coeff; float shown; };
+    for (const Case c : {Case{0, 0.25f, 0.75f}, Case{180, 0.25f, 0.25f}, Case{90, 0.25f, 0.5f}, Case{0, 2.0f, 1.0f}, Case{180, 2.0f, 0.0f}}) {
+        target.transform().SetRotation(Engine::Rotation::Euler({0, c.targetYaw, 0}));
+        player.coeff = c.coeff;
+        Frames(1);
+        EXPECT_EQ(animator.currentStateHash(), Engine::Animator::StringToHash("Open"));
+        EXPECT_NEAR(animated.transform().localPosition().y, c.shown, 1e-5) << c.targetYaw << " " << c.coeff;
+    }
+}
+
+TEST_F(SceneExtrasTest, TheTimerRemovesItsObjectItsLifetimeAfterItStarts) {
+    Frames(30); // the clock is not at zero when the object appears
+    auto& go = Engine::GameObject::Create("Burst");
+    Engine::Ref<Engine::GameObject> ref = &go;
+    go.AddComponent<DestroyTimer>().lifetime = 0.5f;
+    Frames(30);
+    EXPECT_TRUE(ref) << "still there just before half a second";
+    Frames(2);
+    EXPECT_FALSE(ref);
 }
 
 } // namespace

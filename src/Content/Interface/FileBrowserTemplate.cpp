@@ -34,10 +34,11 @@ void BuildRow(GameObject& root) {
 
 } // namespace
 
-UI::FileBrowserUI& BuildFileBrowser(GameObject& root, ListScreenParts& parts) {
+UI::FileBrowserUI& BuildFileBrowser(GameObject& root, ListScreenParts& parts, bool foldersOnly) {
     if (!root.GetComponent<Engine::RectTransform>()) root.AddComponent<Engine::RectTransform>().Stretch();
     auto& browser = root.AddComponent<UI::FileBrowserUI>();
     browser.rowTemplate = {kFileRowTemplate};
+    browser.foldersOnly = foldersOnly;
     Engine::Ref<UI::FileBrowserUI> target(browser);
 
     auto& up = K::GlassButton(root, "Up", "↑ Up", kTopLeft, {32, 28}, {150, 64});
@@ -61,19 +62,21 @@ UI::FileBrowserUI& BuildFileBrowser(GameObject& root, ListScreenParts& parts) {
     auto& next = K::GlassButton(root, "PageNext", "→", kBottom, {160, -96}, {110, 52});
     next.onClick.Subscribe([pages] { if (pages) pages->MoveNext(); });
 
-    auto& keepGo = K::Node(root, "Keep", kBottomLeft, {32, -28}, {520, 44});
-    auto& keep = keepGo.AddComponent<Engine::Toggle>();
-    keep.color = {1, 1, 1, 0.12f};
-    keep.style = {K::kBorder, 1.0f, 6};
-    keep.SetIsOnWithoutNotify(true);
-    K::Label(K::Node(keepGo, "Caption", {0, 0.5f}, {60, 0}, {460, 44}), "Keep the folder for every run", 26,
-             TextAnchor::MiddleLeft);
-    browser.keepToggle = &keep;
+    parts.above = {&up, &home, &music, &use};
+    parts.below = {&next, &back};
+    if (!foldersOnly) {
+        auto& keepGo = K::Node(root, "Keep", kBottomLeft, {32, -28}, {520, 44});
+        auto& keep = keepGo.AddComponent<Engine::Toggle>();
+        keep.color = {1, 1, 1, 0.12f};
+        keep.style = {K::kBorder, 1.0f, 6};
+        keep.SetIsOnWithoutNotify(true);
+        K::Label(K::Node(keepGo, "Caption", {0, 0.5f}, {60, 0}, {460, 44}), "Keep the folder for every run", 26,
+                 TextAnchor::MiddleLeft);
+        browser.keepToggle = &keep;
+        parts.below.push_back(&keep);
+    }
     browser.statusLabel = &K::Label(K::Node(root, "Status", kBottomRight, {-32, -28}, {420, 44}), "", 24,
                                     TextAnchor::MiddleRight, {1.0f, 0.75f, 0.55f, 1});
-
-    parts.above = {&up, &home, &music, &use};
-    parts.below = {&next, &back, &keep};
     return browser;
 }
 

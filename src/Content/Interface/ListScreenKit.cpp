@@ -4,7 +4,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/NavigationGroup.h"
 #include "UIUtils/PageView.h"
+#include "UIUtils/PageViewKeys.h"
 
 namespace Korvane::Content {
 
@@ -38,6 +40,17 @@ UIUtils::PageView& ListScreenKit::ListArea(Engine::GameObject& root) {
     pageView.Spacing = kRowSpacing;
     pageView.viewRect = &rect;
     return pageView;
+}
+
+void ListNavigation(Engine::GameObject& holder, Engine::NavigationGroup& nav, UIUtils::PageView& pageView,
+                    const ListScreenParts& parts, std::initializer_list<Engine::Selectable*> after) {
+    nav.items.assign(parts.above.begin(), parts.above.end());
+    nav.items.insert(nav.items.end(), parts.below.begin(), parts.below.end());
+    nav.items.insert(nav.items.end(), after.begin(), after.end());
+    auto& keys = holder.AddComponent<UIUtils::PageViewKeys>();
+    keys.pageView = &pageView;
+    keys.navigation = &nav;
+    keys.rowsAt = static_cast<int>(parts.above.size());
 }
 
 } // namespace Korvane::Content

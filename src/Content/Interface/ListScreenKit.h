@@ -1,10 +1,12 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace Engine {
 class Button;
 class GameObject;
+class NavigationGroup;
 class RectTransform;
 class Selectable;
 } // namespace Engine
@@ -34,5 +36,10 @@ struct ListScreenParts {
     std::vector<Engine::Selectable*> above;
     std::vector<Engine::Selectable*> below;
 };
+
+// The list's controls in the keys' order: above the rows, the rows (joined by the page-view keys that
+// `holder` gets, once they exist), below them, then `after`.
+void ListNavigation(Engine::GameObject& holder, Engine::NavigationGroup& nav, UIUtils::PageView& pageView,
+                    const ListScreenParts& parts, std::initializer_list<Engine::Selectable*> after);
 
 } // namespace Korvane::Content

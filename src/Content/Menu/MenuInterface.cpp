@@ -21,7 +21,6 @@
 #include "UI/StartMenuUIModule.h"
 #include "UIUtils/CanvasGroupASetter.h"
 #include "UIUtils/PageView.h"
-#include "UIUtils/PageViewKeys.h"
 
 namespace Korvane::Content {
 namespace {
@@ -48,20 +47,6 @@ void BuildTrackSourceScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
     module.trackSelectMode = &screen;
 }
 
-// The list screens' controls in the keys' order: above the rows, the rows (joined by PageViewKeys
-// once they exist), below them, then the screen's own buttons.
-void ListNavigation(UI::MenuScreen& screen, UIUtils::PageView& pageView, const ListScreenParts& parts,
-                    std::initializer_list<Engine::Selectable*> after) {
-    auto& nav = *screen.navigation;
-    nav.items.assign(parts.above.begin(), parts.above.end());
-    nav.items.insert(nav.items.end(), parts.below.begin(), parts.below.end());
-    nav.items.insert(nav.items.end(), after.begin(), after.end());
-    auto& keys = screen.gameObject().AddComponent<UIUtils::PageViewKeys>();
-    keys.pageView = &pageView;
-    keys.navigation = &nav;
-    keys.rowsAt = static_cast<int>(parts.above.size());
-}
-
 void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "LocalTracksScreen", *room.localTracksView);
     ScreenTitle(screen.gameObject(), "Choose a track",
@@ -74,7 +59,7 @@ void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
     tracks.onTrackChosen.Subscribe([target](const SoundUtils::AudioTrackInfo& track) { if (target) target->SelectTrack(track); });
     auto& sources = K::GlassButton(screen.gameObject(), "Sources", "Other sources", {0, 1}, {260, -60}, {380, 84});
     sources.onClick.Subscribe([target] { if (target) target->MoveCameraToTracksMenu(); });
-    ListNavigation(screen, *tracks.pageView, parts, {&sources, &BackButton(screen.gameObject(), module)});
+    ListNavigation(screen.gameObject(), *screen.navigation, *tracks.pageView, parts, {&sources, &BackButton(screen.gameObject(), module)});
     auto& keys = screen.gameObject().AddComponent<UI::TrackScreenKeys>();
     keys.screen = &tracks;
     keys.navigation = screen.navigation;
@@ -93,7 +78,7 @@ void BuildFileBrowserScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
     auto target = Target(module);
     browser.onTrackChosen.Subscribe([target](const SoundUtils::AudioTrackInfo& track) { if (target) target->SelectTrack(track); });
     browser.onFolderAdded.Subscribe([target](const std::filesystem::path&) { if (target) target->MoveCameraToLocalTracksMenu(); });
-    ListNavigation(screen, *browser.pageView, parts, {&BackButton(screen.gameObject(), module)});
+    ListNavigation(screen.gameObject(), *screen.navigation, *browser.pageView, parts, {&BackButton(screen.gameObject(), module)});
     module.fileBrowserScreen = &screen;
 }
 

@@ -1,6 +1,8 @@
 #include "Content/Menu/MenuSettings.h"
 
 #include "Content/Interface/InterfaceKit.h"
+#include "Content/Interface/ListScreenKit.h"
+#include "Content/Interface/TrackScreenTemplates.h"
 #include "Content/Menu/Showroom.h"
 #include "Effects/BloomSetter.h"
 #include "Effects/CamQualitySetter.h"
@@ -19,7 +21,9 @@
 #include "Engine/UI/Text.h"
 #include "Engine/UI/Toggle.h"
 #include "UI/AvCalibrationUI.h"
+#include "UI/CloudFolderUI.h"
 #include "UI/CloudSaveUI.h"
+#include "UI/FileBrowserUI.h"
 #include "UI/MenuScreen.h"
 #include "UI/PersonalizedAdsUI.h"
 #include "UI/SettingsListElements.h"
@@ -28,6 +32,7 @@
 #include "UI/SettingsUI.h"
 #include "UI/StartMenuUIModule.h"
 #include "UIUtils/CanvasGroupASetter.h"
+#include "UIUtils/PageView.h"
 
 #include <vector>
 
@@ -147,6 +152,44 @@ void BuildCloudSave(Column& column) {
     download.onClick.Subscribe([target] { if (target) target->LoadFromCloud(); });
 }
 
+UI::CloudFolderUI& BuildCloudFolder(Column& column) {
+    auto& choose = column.Action("Saved-games folder", "Choose...");
+    auto& ui = choose.gameObject().AddComponent<UI::CloudFolderUI>();
+    ui.folderLabel = &column.Message();
+    ui.panelNavigation = &column.nav;
+    ui.chooseButton = &choose;
+    Engine::Ref<UI::CloudFolderUI> target = &ui;
+    choose.onClick.Subscribe([target] { if (target) target->OpenPicker(); });
+    return ui;
+}
+
+// A folder browser over the whole panel, with its own keys while it is open.
+void BuildCloudFolderPicker(GameObject& panel, UI::CloudFolderUI& ui) {
+    auto& overlay = K::Node(panel, "CloudFolderPicker", {0.5f, 0.5f}, {0, 0}, kPanelSize);
+    K::Glass(overlay, 24).color.a = 0.98f;
+    K::Label(K::Node(overlay, "Title", {0.5f, 0.0f}, {0, 60}, {1500, 70}), "Choose the saved-games folder", 40,
+             TextAnchor::MiddleCenter, K::kWhite, true);
+    K::Label(K::Node(overlay, "Hint", {0.5f, 0.0f}, {0, 108}, {1500, 36}),
+             "A folder you keep in sync between your machines · Enter opens · Backspace goes up", 24,
+             TextAnchor::MiddleCenter, K::kDim);
+    auto& area = K::Node(overlay, "Browser", {0.5f, 0.0f}, {0, 150}, {980, 760});
+    ListScreenParts parts;
+    auto& browser = BuildFileBrowser(area, parts, true);
+    auto& nav = overlay.AddComponent<Engine::NavigationGroup>();
+    browser.navigation = &nav;
+    auto& none = K::GlassButton(overlay, "NoFolder", "No folder", {0.0f, 1.0f}, {40, -40}, {260, 64});
+    auto& cancel = K::GlassButton(overlay, "Cancel", "Cancel", {1.0f, 1.0f}, {-40, -40}, {260, 64});
+    ListNavigation(overlay, nav, *browser.pageView, parts, {&none, &cancel});
+    Engine::Ref<UI::CloudFolderUI> target = &ui;
+    browser.onFolderChosen.Subscribe([target](const std::filesystem::path& folder) { if (target) target->Use(folder); });
+    none.onClick.Subscribe([target] { if (target) target->StopUsing(); });
+    cancel.onClick.Subscribe([target] { if (target) target->ClosePicker(); });
+    nav.onBack.Subscribe([target] { if (target) target->ClosePicker(); });
+    ui.picker = &overlay;
+    ui.browser = &browser;
+    overlay.SetActive(false);
+}
+
 // The menu camera follows the bloom and quality settings too, but keeps its own fog: the showroom is small.
 GaussianBlur& MenuCameraEffects(const Showroom& showroom) {
     Engine::GameObject& camera = showroom.camera->gameObject();
@@ -209,12 +252,15 @@ UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
     right.List<UI::LanguageUI>("Language", {"English", "Russian"});
     // Only where adverts can be shown at all.
     if (Engine::Advertising::Provider()) right.Switch<UI::PersonalizedAdsUI>("Personalised adverts");
+    UI::CloudFolderUI& cloudFolder = BuildCloudFolder(right);
     BuildCloudSave(right);
 
     // Under the shorter left column.
     auto& close = K::GlassButton(panel, "Close", "Close", {0.0f, 1.0f}, {40, -50}, {300, 76});
     close.onClick.Subscribe([target] { if (target) target->HideMenu(); });
     nav.items.emplace_back(&close);
+    // Last: drawn over everything else in the panel.
+    BuildCloudFolderPicker(panel, cloudFolder);
     return settings;
 }
 

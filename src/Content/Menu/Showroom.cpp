@@ -2,6 +2,7 @@
 
 #include "Content/Menu/LevelPreviews.h"
 #include "Content/Meshes/LowPolyMesh.h"
+#include "Engine/Animation/Animator.h"
 #include "Content/Templates/TemplateParts.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Transform.h"
@@ -13,12 +14,14 @@
 #include "Engine/Render/Material.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/Shader.h"
+#include "LevelModules/AnimatorPlayByRotation.h"
 #include "UIUtils/TransformFollower.h"
 
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace Korvane::Content {
@@ -139,8 +142,21 @@ void BuildScreensRow(Engine::GameObject& root, Showroom& s) {
          GlowLine("Showroom_ScreensRail", {0.4f, 1.6f, 2.4f, 1}));
 }
 
-// A wall of vertical light strips on one side: the backdrop of the track and mode panels.
-void BuildStripWall(Engine::GameObject& root, const char* name, float x, glm::vec4 color) {
+// The strips' heights as the camera turns: low while it looks elsewhere, rising one after another from the
+// front of the wall as it swings round to face it (normalised time 1 = looking straight at the wall).
+std::shared_ptr<Engine::AnimationClip> StripsRise(int strips) {
+    auto clip = std::make_shared<Engine::AnimationClip>();
+    for (int i = 0; i < strips; ++i) {
+        const float start = 0.6f + 0.015f * static_cast<float>(i);
+        clip->bindings.push_back({"Strip" + std::to_string(i), Engine::AnimatedProperty::LocalScaleY,
+                                  Engine::AnimationCurve::EaseInOut(start, 0.3f, start + 0.15f, 1.0f)});
+    }
+    return clip;
+}
+
+// A wall of vertical light strips on one side: the backdrop of the track and mode panels. The strips
+// wake up when the camera turns to the wall.
+void BuildStripWall(Engine::GameObject& root, Engine::Camera& camera, const char* name, float x, glm::vec4 color) {
     auto& wall = Engine::GameObject::Create(name);
     wall.transform().SetParent(&root.transform(), false);
     LowPolyMesh slab;
@@ -148,11 +164,26 @@ void BuildStripWall(Engine::GameObject& root, const char* name, float x, glm::ve
     Mesh(wall, "Slab", slab.ToMeshData(), Solid("Showroom_Wall", {0.03f, 0.03f, 0.06f, 1}, 0.5f));
     const auto glow = GlowLine(name, color);
     const float face = x > 0 ? x - 0.25f : x + 0.25f;
-    for (int i = -7; i <= 7; ++i) {
-        const float z = static_cast<float>(i) * 2.0f;
-        const float h = 2.5f + 2.0f * std::abs(std::sin(static_cast<float>(i) * 1.7f));
-        Mesh(wall, "Strip", Bar({face, 0.2f, z}, {face, 0.2f + h, z}, 0.12f, {x > 0 ? -1.0f : 1.0f, 0, 0}), glow);
+    const glm::vec3 normal(x > 0 ? -1.0f : 1.0f, 0, 0);
+    constexpr int kStrips = 15;
+    for (int i = 0; i < kStrips; ++i) {
+        const float z = static_cast<float>(i - kStrips / 2) * 2.0f;
+        const float h = 2.5f + 2.0f * std::abs(std::sin(static_cast<float>(i - kStrips / 2) * 1.7f));
+        const std::string strip = "Strip" + std::to_string(i);
+        Mesh(wall, strip.c_str(), Bar({0, 0.2f, 0}, {0, 0.2f + h, 0}, 0.12f, normal), glow)
+            .transform()
+            .SetLocalPosition({face, 0, z});
     }
+    auto& animator = wall.AddComponent<Engine::Animator>();
+    animator.AddState("Rise", StripsRise(kStrips), 0.0f);
+    auto& player = wall.AddComponent<LevelModules::AnimatorPlayByRotation>();
+    player.container = &root;
+    player.target = &camera.gameObject();
+    player.anim = &animator;
+    player.stateName = "Rise";
+    player.coeff = 0.5f;
+    player.cv = {0, 0, 1};      // the container is the showroom itself: its forward is the world's
+    player.targVec = -normal;   // the way to the wall, read in the camera's space
 }
 
 Engine::Camera& BuildCamera(Engine::GameObject& root, Showroom& s) {
@@ -196,12 +227,12 @@ Showroom BuildShowroom() {
 
     Showroom s;
     auto& root = Engine::GameObject::Create("Showroom");
-    BuildCamera(root, s);
+    Engine::Camera& camera = BuildCamera(root, s);
     BuildFloor(root);
     BuildPodium(root, s);
     BuildScreensRow(root, s);
-    BuildStripWall(root, "TracksWall", 20.0f, {0.3f, 1.4f, 2.4f, 1});
-    BuildStripWall(root, "ModesWall", -20.0f, {2.2f, 0.3f, 1.8f, 1});
+    BuildStripWall(root, camera, "TracksWall", 20.0f, {0.3f, 1.4f, 2.4f, 1});
+    BuildStripWall(root, camera, "ModesWall", -20.0f, {2.2f, 0.3f, 1.8f, 1});
 
     s.characterView = &View(root, "CharacterView", {0.0f, 2.3f, -7.6f}, {0.0f, 1.25f, 0.0f});
     s.levelsView = &View(root, "LevelsView", {0.0f, 4.6f, 3.0f}, {0.0f, 4.4f, 15.0f});

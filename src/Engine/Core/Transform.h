@@ -43,6 +43,9 @@ public:
     glm::mat4 worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
     glm::vec3 TransformPoint(glm::vec3 p) const { return glm::vec3(localToWorldMatrix() * glm::vec4(p, 1)); }
     glm::vec3 InverseTransformPoint(glm::vec3 p) const { return glm::vec3(worldToLocalMatrix() * glm::vec4(p, 1)); }
+    // Directions turn with the rotation only; scale and position leave them alone.
+    glm::vec3 TransformDirection(glm::vec3 d) const { return rotation() * d; }
+    glm::vec3 InverseTransformDirection(glm::vec3 d) const { return glm::inverse(rotation()) * d; }
 
 private:
     friend class GameObject;

@@ -9,20 +9,20 @@
 #include <unistd.h>
 
 namespace Engine {
-namespace {
-
-// Empty when the folder can be used, else why not.
-std::string Unusable(const std::filesystem::path& folder) {
+std::string SavedGamesFolder::Unusable(const std::filesystem::path& folder) {
     std::error_code ec;
     if (!std::filesystem::is_directory(folder, ec)) return "the saved-games folder " + folder.string() + " does not exist";
     if (::access(folder.c_str(), W_OK) != 0) return "the saved-games folder " + folder.string() + " is not writable";
     return {};
 }
 
-} // namespace
+std::optional<std::filesystem::path> SavedGamesFolder::EnvironmentFolder() {
+    if (const char* env = std::getenv("KORVANE_CLOUD_DIR"); env && *env) return std::filesystem::path(env);
+    return std::nullopt;
+}
 
 std::optional<std::filesystem::path> SavedGamesFolder::ConfiguredFolder() {
-    if (const char* env = std::getenv("KORVANE_CLOUD_DIR"); env && *env) return std::filesystem::path(env);
+    if (auto env = EnvironmentFolder()) return env;
     const std::string chosen = PlayerPrefs::GetString(prefs_cloudFolder);
     if (chosen.empty()) return std::nullopt;
     return std::filesystem::path(chosen);

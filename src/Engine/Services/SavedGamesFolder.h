@@ -19,6 +19,10 @@ public:
 
     // The folder now configured, if any.
     static std::optional<std::filesystem::path> ConfiguredFolder();
+    // The folder the environment sets for this run, if any: it wins over the preference.
+    static std::optional<std::filesystem::path> EnvironmentFolder();
+    // Empty when `folder` can hold saved games, else why not.
+    static std::string Unusable(const std::filesystem::path& folder);
 
     void SignIn(std::function<void(bool success)> done) override;
     bool IsSignedIn() const override { return folder_.has_value(); }

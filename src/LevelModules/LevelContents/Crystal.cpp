@@ -3,8 +3,8 @@
 #include "Characters/SplineRacer.h"
 #include "Effects/SpectrumColorReaction.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Object.h"
 #include "Engine/Render/ParticleSystem.h"
+#include "LevelModules/DestroyTimer.h"
 #include "LevelModules/TrackContentDetector.h"
 #include "SoundUtils/SpectrumFlow.h"
 
@@ -24,7 +24,7 @@ void Crystal::DestroyCrystal(Characters::SplineRacer* character) {
             const Engine::Transform& from = detector ? detector->transform() : car;
             effect->transform().SetPositionAndRotation(from.position(), from.rotation());
             effect->transform().SetParent(&car, true);
-            Engine::Destroy(*effect, kBurstLifetime);
+            effect->AddComponent<DestroyTimer>().lifetime = kBurstLifetime;
         }
     }
     HideOutOfSight();

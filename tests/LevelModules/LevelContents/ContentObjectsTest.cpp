@@ -40,7 +40,7 @@ TEST_F(ContentObjects, AHitCrystalVanishesAndLeavesABurstRidingWithTheCar) {
     EXPECT_EQ(burst->position(), glm::vec3(3, 0.5f, 41));
     car.transform().SetPosition({3, 0, 60});
     EXPECT_EQ(burst->position(), glm::vec3(3, 0.5f, 61)); // it rides along
-    Frames(179);
+    Frames(180); // its timer starts with the next frame
     EXPECT_NE(car.transform().Find(kBurst), nullptr);
     Frames(2); // 3 s of game time
     EXPECT_EQ(car.transform().Find(kBurst), nullptr);
