@@ -12,6 +12,7 @@
 #include <tbb/task_group.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <cstdio>
@@ -119,42 +120,69 @@ void BM_DecodeAndAnalysis_MP3(benchmark::State& state) {
     }
 }
 
+// Every window's transform, on the calling thread or in batches of 31 on the pool.
+template <typename Transform>
+void TransformAll(bool pooled, Transform&& transform) {
+    const auto& windows = Windows();
+    static std::vector<std::vector<std::complex<float>>> buffers(31, std::vector<std::complex<float>>(kFft));
+    tbb::task_group group;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        auto& buffer = buffers[i % 31];
+        std::copy(windows[i].begin(), windows[i].end(), buffer.begin());
+        if (!pooled) {
+            transform(buffer);
+        } else {
+            group.run([&buffer, &transform] { transform(buffer); });
+            if (i % 31 == 30) group.wait();
+        }
+    }
+    group.wait();
+    benchmark::DoNotOptimize(buffers[0].data());
+}
+
+void OurTransform(std::vector<std::complex<float>>& b) { MathUtils::FFT::CalculateFFT(b); }
+
+// FFTW's best plan for the size, measured once.
+struct FftwTransform {
+    std::vector<std::complex<float>> scratch = std::vector<std::complex<float>>(kFft);
+    std::unique_ptr<fftwf_plan_s, decltype(&fftwf_destroy_plan)> plan{
+        fftwf_plan_dft_1d(kFft, reinterpret_cast<fftwf_complex*>(scratch.data()),
+                          reinterpret_cast<fftwf_complex*>(scratch.data()), FFTW_FORWARD, FFTW_MEASURE),
+        &fftwf_destroy_plan};
+    void operator()(std::vector<std::complex<float>>& b) const {
+        auto* d = reinterpret_cast<fftwf_complex*>(b.data());
+        fftwf_execute_dft(plan.get(), d, d);
+    }
+};
+
 // Transforms only, on the calling thread (arg 0) or in batches of 31 on the pool (arg 1).
 template <typename Transform>
 void RunTransforms(benchmark::State& state, Transform&& transform) {
-    const auto& windows = Windows();
-    std::vector<std::vector<std::complex<float>>> buffers(31, std::vector<std::complex<float>>(kFft));
-    for (auto _ : state) {
-        tbb::task_group group;
-        for (std::size_t i = 0; i < windows.size(); ++i) {
-            auto& buffer = buffers[i % 31];
-            std::copy(windows[i].begin(), windows[i].end(), buffer.begin());
-            if (state.range(0) == 0) {
-                transform(buffer);
-            } else {
-                group.run([&buffer, &transform] { transform(buffer); });
-                if (i % 31 == 30) group.wait();
-            }
-        }
-        group.wait();
-        benchmark::DoNotOptimize(buffers[0].data());
+    for (auto _ : state) TransformAll(state.range(0) != 0, transform);
+    state.counters["transforms"] = static_cast<double>(Windows().size());
+}
+
+void BM_Transforms_CalculateFFT(benchmark::State& state) { RunTransforms(state, OurTransform); }
+
+void BM_Transforms_FFTW(benchmark::State& state) { RunTransforms(state, FftwTransform{}); }
+
+// The goal: our transforms of the whole batch on one thread within 1.2x of FFTW's. The best of
+// interleaved runs, so that a busy machine slows both alike.
+void PrintTransformRatio() {
+    const FftwTransform fftw;
+    auto best = [](auto&& run) {
+        const auto start = std::chrono::steady_clock::now();
+        run();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    double ours = 1e300, theirs = 1e300;
+    for (int round = 0; round < 7; ++round) {
+        ours = std::min(ours, best([] { TransformAll(false, OurTransform); }));
+        theirs = std::min(theirs, best([&fftw] { TransformAll(false, fftw); }));
     }
-    state.counters["transforms"] = static_cast<double>(windows.size());
-}
-
-void BM_Transforms_CalculateFFT(benchmark::State& state) {
-    RunTransforms(state, [](std::vector<std::complex<float>>& b) { MathUtils::FFT::CalculateFFT(b); });
-}
-
-void BM_Transforms_FFTW(benchmark::State& state) {
-    std::vector<std::complex<float>> scratch(kFft);
-    auto* data = reinterpret_cast<fftwf_complex*>(scratch.data());
-    const std::unique_ptr<fftwf_plan_s, decltype(&fftwf_destroy_plan)> plan(
-        fftwf_plan_dft_1d(kFft, data, data, FFTW_FORWARD, FFTW_MEASURE), &fftwf_destroy_plan);
-    RunTransforms(state, [&plan](std::vector<std::complex<float>>& b) {
-        auto* d = reinterpret_cast<fftwf_complex*>(b.data());
-        fftwf_execute_dft(plan.get(), d, d);
-    });
+    std::printf("FFT batch (%zu transforms of %d points, one thread): ours %.1f ms, FFTW %.1f ms, ratio %.2fx "
+                "(goal at most 1.2x)\n",
+                Windows().size(), kFft, ours, theirs, ours / theirs);
 }
 
 int Threads() {
@@ -179,6 +207,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    PrintTransformRatio();
     std::filesystem::remove_all(std::filesystem::path(FiveMinuteTrack().mp3).parent_path());
     return 0;
 }

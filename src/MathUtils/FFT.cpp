@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <mutex>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace MathUtils {
@@ -17,6 +18,8 @@ struct Plan {
     std::vector<std::uint32_t> reversed; // entry i of the reordered array is entry reversed[i]
     std::vector<float> twiddleRe;        // stage h: entries h - 1 .. 2h - 2, for k = 0 .. h - 1
     std::vector<float> twiddleIm;
+    // For sizes from 16: the first entry of the partner of each 4x4 block of the reorder (below).
+    std::vector<std::uint32_t> blockPartner;
 };
 
 Plan MakePlan(unsigned p) {
@@ -34,6 +37,8 @@ Plan MakePlan(unsigned p) {
         }
         j += k;
     }
+    if (m >= 16)
+        for (std::uint32_t at = 0; at < m / 4; at += 4) plan.blockPartner.push_back(plan.reversed[at]);
     // The half-angle recurrence cancels badly in single precision (1 - c for small angles loses
     // about two digits at 2048 points), so the step and the running twiddle are kept in double and
     // only the twiddles the butterflies use are rounded to float.
@@ -99,6 +104,14 @@ KORVANE_INLINE void OneStage(float* __restrict ar, float* __restrict ai, float* 
 // with twiddle b; entry k of a twiddle run, or entry 0 for all k. Each butterfly is the one the
 // stage-by-stage loop computes, so the values are identical; they only stay in registers between
 // the two stages, which halves the passes over the arrays.
+KORVANE_INLINE void TwoStageValues(float& ar, float& ai, float& br, float& bi, float& cr, float& ci, float& dr,
+                                   float& di, float w1r, float w1i, float war, float wai, float wbr, float wbi) {
+    Butterfly(ar, ai, br, bi, w1r, w1i);
+    Butterfly(cr, ci, dr, di, w1r, w1i);
+    Butterfly(ar, ai, cr, ci, war, wai);
+    Butterfly(br, bi, dr, di, wbr, wbi);
+}
+
 template <bool OneTwiddle>
 KORVANE_INLINE void TwoStages(float* __restrict r0, float* __restrict i0, float* __restrict r1, float* __restrict i1,
                               float* __restrict r2, float* __restrict i2, float* __restrict r3, float* __restrict i3,
@@ -108,10 +121,7 @@ KORVANE_INLINE void TwoStages(float* __restrict r0, float* __restrict i0, float*
     for (std::size_t k = 0; k < count; ++k) {
         const std::size_t w = OneTwiddle ? 0 : k;
         float ar = r0[k], ai = i0[k], br = r1[k], bi = i1[k], cr = r2[k], ci = i2[k], dr = r3[k], di = i3[k];
-        Butterfly(ar, ai, br, bi, w1r[w], w1i[w]);
-        Butterfly(cr, ci, dr, di, w1r[w], w1i[w]);
-        Butterfly(ar, ai, cr, ci, war[w], wai[w]);
-        Butterfly(br, bi, dr, di, wbr[w], wbi[w]);
+        TwoStageValues(ar, ai, br, bi, cr, ci, dr, di, w1r[w], w1i[w], war[w], wai[w], wbr[w], wbi[w]);
         r0[k] = ar, i0[k] = ai, r1[k] = br, i1[k] = bi, r2[k] = cr, i2[k] = ci, r3[k] = dr, i3[k] = di;
     }
 }
@@ -181,10 +191,11 @@ KORVANE_INLINE void ReversedStagePair(float* re, float* im, const float* wr, con
     }
 }
 
-// The bit-reversal reorder of one array. Index i = (top two bits, middle bits, low two bits)
-// moves to (reversed low bits, reversed middle bits, reversed top bits), so for one middle value
-// the four runs of four at the top-bit rows are a 4x4 block that lands transposed: four loads, a
-// register transpose and four stores instead of sixteen scattered moves.
+// The bit-reversal reorder of one array, in place. Index i = (top two bits, middle bits, low two
+// bits) trades places with (reversed low bits, reversed middle bits, reversed top bits), so for one
+// middle value the four runs of four at the top-bit rows are a 4x4 block that lands transposed in
+// its partner block: four loads, a register transpose and four stores instead of sixteen
+// scattered moves.
 using Float4 = float __attribute__((vector_size(16)));
 
 KORVANE_INLINE Float4 Load4(const float* p) {
@@ -195,54 +206,107 @@ KORVANE_INLINE Float4 Load4(const float* p) {
 
 KORVANE_INLINE void Store4(float* p, Float4 v) { __builtin_memcpy(p, &v, sizeof v); }
 
-KORVANE_INLINE void Reorder(const float* __restrict in, float* __restrict out, const std::uint32_t* __restrict from,
-                            std::size_t m) {
+// A block's rows in bit-reversed order of the top bits, so that each column comes out in place.
+struct Block4 {
+    Float4 a, b, c, d;
+};
+
+KORVANE_INLINE Block4 LoadBlock(const float* p, std::size_t row) {
+    return {Load4(p), Load4(p + 2 * row), Load4(p + row), Load4(p + 3 * row)};
+}
+
+KORVANE_INLINE void StoreTransposed(float* p, std::size_t row, const Block4& x) {
+    const Float4 ab0 = __builtin_shufflevector(x.a, x.b, 0, 4, 1, 5), ab1 = __builtin_shufflevector(x.a, x.b, 2, 6, 3, 7);
+    const Float4 cd0 = __builtin_shufflevector(x.c, x.d, 0, 4, 1, 5), cd1 = __builtin_shufflevector(x.c, x.d, 2, 6, 3, 7);
+    Store4(p, __builtin_shufflevector(ab0, cd0, 0, 1, 4, 5));
+    Store4(p + 2 * row, __builtin_shufflevector(ab0, cd0, 2, 3, 6, 7));
+    Store4(p + row, __builtin_shufflevector(ab1, cd1, 0, 1, 4, 5));
+    Store4(p + 3 * row, __builtin_shufflevector(ab1, cd1, 2, 3, 6, 7));
+}
+
+KORVANE_INLINE void Reorder(float* v, const Plan& plan, std::size_t m) {
     if (m < 16) {
-        for (std::size_t i = 0; i < m; ++i) out[i] = in[from[i]];
+        for (std::size_t i = 0; i < m; ++i)
+            if (i < plan.reversed[i]) std::swap(v[i], v[plan.reversed[i]]);
         return;
     }
     const std::size_t row = m / 4;
-    for (std::size_t mid = 0; mid < row; mid += 4) {
-        const std::size_t to = from[mid]; // the middle bits reversed, in place
-        // Rows in bit-reversed order of the top bits, so that each column comes out in place.
-        const Float4 a = Load4(in + mid), b = Load4(in + 2 * row + mid), c = Load4(in + row + mid),
-                     d = Load4(in + 3 * row + mid);
-        const Float4 ab0 = __builtin_shufflevector(a, b, 0, 4, 1, 5), ab1 = __builtin_shufflevector(a, b, 2, 6, 3, 7);
-        const Float4 cd0 = __builtin_shufflevector(c, d, 0, 4, 1, 5), cd1 = __builtin_shufflevector(c, d, 2, 6, 3, 7);
-        Store4(out + to, __builtin_shufflevector(ab0, cd0, 0, 1, 4, 5));
-        Store4(out + to + 2 * row, __builtin_shufflevector(ab0, cd0, 2, 3, 6, 7));
-        Store4(out + to + row, __builtin_shufflevector(ab1, cd1, 0, 1, 4, 5));
-        Store4(out + to + 3 * row, __builtin_shufflevector(ab1, cd1, 2, 3, 6, 7));
+    for (std::size_t block = 0; block < plan.blockPartner.size(); ++block) {
+        const std::size_t at = 4 * block, to = plan.blockPartner[block];
+        if (to < at) continue;
+        const Block4 x = LoadBlock(v + at, row);
+        if (to == at) {
+            StoreTransposed(v + at, row, x);
+            continue;
+        }
+        const Block4 y = LoadBlock(v + to, row);
+        StoreTransposed(v + to, row, x);
+        StoreTransposed(v + at, row, y);
     }
 }
 
-// The whole transform of the first m entries: split into real and imaginary parts, the
-// natural-layout stages, the reorder, the bit-reversed-layout stages, and the 1/m scale.
-KORVANE_VECTOR_CLONES void Transform(const Plan& plan, std::complex<float>* samples, std::size_t m, float* re, float* im,
-                                     float* nre, float* nim) {
+// The first two stages (one block in the natural layout) read straight from the interleaved input.
+KORVANE_INLINE void FirstStagePair(const float* __restrict x0, const float* __restrict x1, const float* __restrict x2,
+                                   const float* __restrict x3, float* __restrict r0, float* __restrict i0,
+                                   float* __restrict r1, float* __restrict i1, float* __restrict r2, float* __restrict i2,
+                                   float* __restrict r3, float* __restrict i3, float w1r, float w1i, float war, float wai,
+                                   float wbr, float wbi, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        float ar = x0[2 * k], ai = x0[2 * k + 1], br = x1[2 * k], bi = x1[2 * k + 1];
+        float cr = x2[2 * k], ci = x2[2 * k + 1], dr = x3[2 * k], di = x3[2 * k + 1];
+        TwoStageValues(ar, ai, br, bi, cr, ci, dr, di, w1r, w1i, war, wai, wbr, wbi);
+        r0[k] = ar, i0[k] = ai, r1[k] = br, i1[k] = bi, r2[k] = cr, i2[k] = ci, r3[k] = dr, i3[k] = di;
+    }
+}
+
+// The last stage (one block in the bit-reversed layout) writes the interleaved output, scaled.
+KORVANE_INLINE void LastStage(const float* __restrict ar, const float* __restrict ai, const float* __restrict br,
+                              const float* __restrict bi, const float* __restrict wr, const float* __restrict wi,
+                              float scale, float* __restrict outA, float* __restrict outB, std::size_t h) {
+    for (std::size_t k = 0; k < h; ++k) {
+        float xr = ar[k], xi = ai[k], yr = br[k], yi = bi[k];
+        Butterfly(xr, xi, yr, yi, wr[k], wi[k]);
+        outA[2 * k] = xr * scale, outA[2 * k + 1] = xi * scale;
+        outB[2 * k] = yr * scale, outB[2 * k + 1] = yi * scale;
+    }
+}
+
+// The whole transform of the first m entries: the natural-layout stages (the first two read the
+// interleaved input), the reorder, the bit-reversed-layout stages (the last writes the output),
+// and the 1/m scale on the way out. Real and imaginary parts live in two scratch arrays.
+KORVANE_VECTOR_CLONES void Transform(const Plan& plan, std::complex<float>* samples, std::size_t m, float* re,
+                                     float* im) {
     const float* wr = plan.twiddleRe.data();
     const float* wi = plan.twiddleIm.data();
-    const float* in = reinterpret_cast<const float*>(samples);
-    for (std::size_t i = 0; i < m; ++i) {
-        nre[i] = in[2 * i];
-        nim[i] = in[2 * i + 1];
+    float* io = reinterpret_cast<float*>(samples);
+    const float scale = 1.0f / static_cast<float>(m);
+    if (m == 1) {
+        io[0] *= scale, io[1] *= scale;
+        return;
     }
     std::size_t h = 1;
-    for (; 4 * h * h < m; h <<= 2) NaturalStagePair(nre, nim, wr, wi, h, m);
+    if (4 * h * h < m) {
+        const std::size_t q = m / 4;
+        // Quarters (0, 2) and (1, 3) meet first, as in every natural-layout pair of stages.
+        FirstStagePair(io, io + 4 * q, io + 2 * q, io + 6 * q, re, im, re + 2 * q, im + 2 * q, re + q, im + q,
+                       re + 3 * q, im + 3 * q, wr[0], wi[0], wr[1], wi[1], wr[2], wi[2], q);
+        h = 4;
+    } else {
+        for (std::size_t i = 0; i < m; ++i) re[i] = io[2 * i], im[i] = io[2 * i + 1];
+    }
+    for (; 4 * h * h < m; h <<= 2) NaturalStagePair(re, im, wr, wi, h, m);
     if (2 * h * h < m) {
-        NaturalStage(nre, nim, wr, wi, h, m);
+        NaturalStage(re, im, wr, wi, h, m);
         h <<= 1;
     }
-    Reorder(nre, re, plan.reversed.data(), m);
-    Reorder(nim, im, plan.reversed.data(), m);
-    for (; 2 * h < m; h <<= 2) ReversedStagePair(re, im, wr, wi, h, m);
-    if (h < m) ReversedStage(re, im, wr, wi, h, m);
-    const float scale = 1.0f / static_cast<float>(m);
-    float* out = reinterpret_cast<float*>(samples);
-    for (std::size_t i = 0; i < m; ++i) {
-        out[2 * i] = re[i] * scale;
-        out[2 * i + 1] = im[i] * scale;
+    Reorder(re, plan, m);
+    Reorder(im, plan, m);
+    for (; 4 * h < m; h <<= 2) ReversedStagePair(re, im, wr, wi, h, m);
+    if (2 * h < m) {
+        ReversedStage(re, im, wr, wi, h, m);
+        h <<= 1;
     }
+    LastStage(re, im, re + h, im + h, wr + (h - 1), wi + (h - 1), scale, io, io + 2 * h, h);
 }
 
 } // namespace
@@ -256,9 +320,8 @@ void FFT::CalculateFFT(std::span<std::complex<float>> samples) {
     const Plan& plan = PlanFor(p);
 
     thread_local std::vector<float> scratch;
-    if (scratch.size() < 4 * m) scratch.resize(4 * m);
-    float* base = scratch.data();
-    Transform(plan, samples.data(), m, base, base + m, base + 2 * m, base + 3 * m);
+    if (scratch.size() < 2 * m) scratch.resize(2 * m);
+    Transform(plan, samples.data(), m, scratch.data(), scratch.data() + m);
     const float scale = 1.0f / static_cast<float>(m);
     for (std::size_t i = m; i < length; ++i) samples[i] = {samples[i].real() * scale, samples[i].imag() * scale};
 }
