@@ -1,5 +1,6 @@
 #include "MathUtils/FFT.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -259,6 +260,36 @@ KORVANE_INLINE void FirstStagePair(const float* __restrict x0, const float* __re
     }
 }
 
+// The same two stages when every imaginary part is +0 and every real part below 2^127 in magnitude
+// (no sum of two overflows), as for the level's rectified samples. Their twiddles are (1, 0), (1, 0) and (+0, -1), so the products are
+// known: by IEEE rules each full butterfly above gives exactly these values, signs of zero included.
+// Only the sums that can differ from their operands are left.
+KORVANE_INLINE void FirstStagePairOfReals(const float* __restrict x0, const float* __restrict x1,
+                                          const float* __restrict x2, const float* __restrict x3, float* __restrict r0,
+                                          float* __restrict i0, float* __restrict r1, float* __restrict i1,
+                                          float* __restrict r2, float* __restrict i2, float* __restrict r3,
+                                          float* __restrict i3, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) {
+        const float a = x0[2 * k], b = x1[2 * k], c = x2[2 * k], d = x3[2 * k];
+        const float ab = a + b, ba = a - b, cd = c + d, dc = c - d;
+        const float ti = 0.0f + -dc; // (+0) dc's product's imaginary part, plus (-1) dc
+        r0[k] = ab + cd, i0[k] = 0.0f;
+        r2[k] = ab - cd, i2[k] = 0.0f;
+        r1[k] = ba + 0.0f, i1[k] = 0.0f + ti;
+        r3[k] = ba - 0.0f, i3[k] = 0.0f - ti;
+    }
+}
+
+// Whether every imaginary part is +0 and every real part below 2^127 in magnitude.
+KORVANE_INLINE bool RealAndModest(const float* __restrict io, std::size_t m) {
+    std::uint32_t imaginary = 0, exponent = 0;
+    for (std::size_t i = 0; i < m; ++i) {
+        imaginary |= std::bit_cast<std::uint32_t>(io[2 * i + 1]);
+        exponent = std::max(exponent, std::bit_cast<std::uint32_t>(io[2 * i]) & 0x7f800000u);
+    }
+    return imaginary == 0 && exponent < (254u << 23);
+}
+
 // The last stage (one block in the bit-reversed layout) writes the interleaved output, scaled.
 KORVANE_INLINE void LastStage(const float* __restrict ar, const float* __restrict ai, const float* __restrict br,
                               const float* __restrict bi, const float* __restrict wr, const float* __restrict wi,
@@ -288,8 +319,12 @@ KORVANE_VECTOR_CLONES void Transform(const Plan& plan, std::complex<float>* samp
     if (4 * h * h < m) {
         const std::size_t q = m / 4;
         // Quarters (0, 2) and (1, 3) meet first, as in every natural-layout pair of stages.
-        FirstStagePair(io, io + 4 * q, io + 2 * q, io + 6 * q, re, im, re + 2 * q, im + 2 * q, re + q, im + q,
-                       re + 3 * q, im + 3 * q, wr[0], wi[0], wr[1], wi[1], wr[2], wi[2], q);
+        if (RealAndModest(io, m))
+            FirstStagePairOfReals(io, io + 4 * q, io + 2 * q, io + 6 * q, re, im, re + 2 * q, im + 2 * q, re + q,
+                                  im + q, re + 3 * q, im + 3 * q, q);
+        else
+            FirstStagePair(io, io + 4 * q, io + 2 * q, io + 6 * q, re, im, re + 2 * q, im + 2 * q, re + q, im + q,
+                           re + 3 * q, im + 3 * q, wr[0], wi[0], wr[1], wi[1], wr[2], wi[2], q);
         h = 4;
     } else {
         for (std::size_t i = 0; i < m; ++i) re[i] = io[2 * i], im[i] = io[2 * i + 1];

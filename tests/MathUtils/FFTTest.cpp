@@ -1,6 +1,10 @@
 #include "MathUtils/FFT.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <string>
+#include <utility>
 #include <random>
 #include <vector>
 
@@ -100,6 +104,64 @@ TEST(FFT, BitIdenticalToTheClassicLoopOrder) {
         ClassicFFT(expected);
         MathUtils::FFT::CalculateFFT(actual);
         for (std::size_t k = 0; k < n; ++k) ASSERT_EQ(actual[k], expected[k]) << n << " points, bin " << k;
+    }
+}
+
+// Every bit of every entry, signs of zero included.
+void ExpectSameBits(const std::vector<Complex>& actual, const std::vector<Complex>& expected, const std::string& what) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t k = 0; k < actual.size(); ++k) {
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(actual[k].real()), std::bit_cast<std::uint32_t>(expected[k].real()))
+            << what << ", bin " << k;
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(actual[k].imag()), std::bit_cast<std::uint32_t>(expected[k].imag()))
+            << what << ", bin " << k;
+    }
+}
+
+// Real input (the analysis's rectified samples) takes a shortcut through the first stages; it must
+// give every bit of the full butterflies, also for zeros of either sign, tiny and huge values.
+TEST(FFT, RealInputGivesTheClassicBitsSignsOfZeroIncluded) {
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
+    const float specials[] = {0.0f, -0.0f, 1e-40f, -1e-40f, 1.6e38f, -1.6e38f, 1.0f, -1.0f}; // 1.6e38 < 2^127
+    for (std::size_t n : {8u, 16u, 64u, 2048u, 4096u}) {
+        for (int variant = 0; variant < 3; ++variant) {
+            std::vector<Complex> expected(n);
+            for (std::size_t k = 0; k < n; ++k) {
+                float x = dist(rng);
+                if (variant == 1) x = std::fabs(x);                              // rectified, as analysed
+                if (variant == 2 || k % 5 == 0) x = specials[rng() % std::size(specials)]; // zeros and extremes
+                expected[k] = {x, 0.0f};
+            }
+            std::vector<Complex> actual = expected;
+            ClassicFFT(expected);
+            MathUtils::FFT::CalculateFFT(actual);
+            ExpectSameBits(actual, expected, std::to_string(n) + " points, variant " + std::to_string(variant));
+        }
+    }
+}
+
+// Input that is not real everywhere (a -0 or a non-zero imaginary part) or has a real part whose
+// sums may overflow takes the full butterflies.
+TEST(FFT, NearlyRealInputGivesTheClassicBits) {
+    for (int variant = 0; variant < 4; ++variant) {
+        std::vector<Complex> expected(64);
+        for (std::size_t k = 0; k < expected.size(); ++k) expected[k] = {std::sin(0.3f * static_cast<float>(k)), 0.0f};
+        if (variant == 0) expected[17] = {0.5f, -0.0f};
+        if (variant == 1) expected[40] = {0.5f, 1e-30f};
+        if (variant == 2) expected[3] = {INFINITY, 0.0f};
+        if (variant == 3) expected[3] = {3e38f, 0.0f}, expected[35] = {3e38f, 0.0f};
+        std::vector<Complex> actual = expected;
+        ClassicFFT(expected);
+        MathUtils::FFT::CalculateFFT(actual);
+        for (std::size_t k = 0; k < actual.size(); ++k)
+            for (const auto& [a, e] : {std::pair{actual[k].real(), expected[k].real()}, std::pair{actual[k].imag(), expected[k].imag()}}) {
+                if (std::isnan(e)) { // NaNs carry no comparable bits; the same entries must be NaN
+                    ASSERT_TRUE(std::isnan(a)) << "variant " << variant << ", bin " << k;
+                    continue;
+                }
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(e)) << "variant " << variant << ", bin " << k;
+            }
     }
 }
 
