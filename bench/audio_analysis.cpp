@@ -204,6 +204,7 @@ int main(int argc, char** argv) {
     const tbb::global_control threads(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(Threads()));
     std::fprintf(stderr, "bench: %d worker threads; generating the five-minute track...\n", Threads());
     FiveMinuteTrack();
+    Windows();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -261,9 +261,10 @@ KORVANE_INLINE void FirstStagePair(const float* __restrict x0, const float* __re
 }
 
 // The same two stages when every imaginary part is +0 and every real part below 2^127 in magnitude
-// (no sum of two overflows), as for the level's rectified samples. Their twiddles are (1, 0), (1, 0) and (+0, -1), so the products are
-// known: by IEEE rules each full butterfly above gives exactly these values, signs of zero included.
-// Only the sums that can differ from their operands are left.
+// (no sum of two overflows), as for the level's rectified samples. Their twiddles are (1, 0),
+// (1, 0) and (+0, -1), so every product is known: by IEEE rules each full butterfly above gives
+// exactly these values, signs of zero included. Only the sums that can differ from their operands
+// are left.
 KORVANE_INLINE void FirstStagePairOfReals(const float* __restrict x0, const float* __restrict x1,
                                           const float* __restrict x2, const float* __restrict x3, float* __restrict r0,
                                           float* __restrict i0, float* __restrict r1, float* __restrict i1,

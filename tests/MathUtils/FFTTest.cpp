@@ -98,7 +98,7 @@ void ClassicFFT(std::vector<Complex>& v) {
 // The transform walks the butterflies in a cache- and vector-friendly order; the values must be
 // exactly those of the classic order.
 TEST(FFT, BitIdenticalToTheClassicLoopOrder) {
-    for (std::size_t n : {2u, 8u, 32u, 2048u, 4096u}) {
+    for (std::size_t n : {1u, 2u, 4u, 8u, 16u, 32u, 64u, 128u, 256u, 512u, 1024u, 2048u, 4096u, 8192u}) {
         std::vector<Complex> expected = RandomSignal(n, 99);
         std::vector<Complex> actual = expected;
         ClassicFFT(expected);
@@ -124,7 +124,7 @@ TEST(FFT, RealInputGivesTheClassicBitsSignsOfZeroIncluded) {
     std::mt19937 rng(5);
     std::uniform_real_distribution<float> dist(-1.0f, 1.0f);
     const float specials[] = {0.0f, -0.0f, 1e-40f, -1e-40f, 1.6e38f, -1.6e38f, 1.0f, -1.0f}; // 1.6e38 < 2^127
-    for (std::size_t n : {8u, 16u, 64u, 2048u, 4096u}) {
+    for (std::size_t n : {8u, 16u, 32u, 64u, 128u, 1024u, 2048u, 4096u}) {
         for (int variant = 0; variant < 3; ++variant) {
             std::vector<Complex> expected(n);
             for (std::size_t k = 0; k < n; ++k) {
@@ -155,12 +155,14 @@ TEST(FFT, NearlyRealInputGivesTheClassicBits) {
         ClassicFFT(expected);
         MathUtils::FFT::CalculateFFT(actual);
         for (std::size_t k = 0; k < actual.size(); ++k)
-            for (const auto& [a, e] : {std::pair{actual[k].real(), expected[k].real()}, std::pair{actual[k].imag(), expected[k].imag()}}) {
+            for (const auto& [a, e] : {std::pair{actual[k].real(), expected[k].real()},
+                                       std::pair{actual[k].imag(), expected[k].imag()}}) {
                 if (std::isnan(e)) { // NaNs carry no comparable bits; the same entries must be NaN
                     ASSERT_TRUE(std::isnan(a)) << "variant " << variant << ", bin " << k;
                     continue;
                 }
-                ASSERT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(e)) << "variant " << variant << ", bin " << k;
+                ASSERT_EQ(std::bit_cast<std::uint32_t>(a), std::bit_cast<std::uint32_t>(e))
+                    << "variant " << variant << ", bin " << k;
             }
     }
 }
