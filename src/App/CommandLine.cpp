@@ -54,14 +54,17 @@ std::string GameUsage() {
            "  --level THEME          go straight into a level: "
         << ThemeList()
         << "\n"
-           "  --track FILE           the track to play (with --level)\n"
+           "  --track FILE           the track to play (with --level); with --replay, where its track is now\n"
            "  --mode MODE            Standard, Free, Hard or Cinematic (default Standard)\n"
            "  --screenshot OUT.png   write the last frame of the run (with --seconds or --frames)\n"
            "  --at SECONDS           with --screenshot and --level: set the level up headless and write\n"
            "                         the frame at this audio time of the track\n"
            "  --music-dir DIR        also look for music in DIR during this run (repeatable)\n"
            "  --result-json OUT.json race to the end screen, write the result there and stop (with --level)\n"
-           "  --autoplay             the car steers itself: lane taps towards the crystals, away from the pillars\n";
+           "  --autoplay             the car steers itself: lane taps towards the crystals, away from the pillars\n"
+           "  --replay FILE          race a recorded run again (a ghost in <data>/ghosts/) on its own level,\n"
+           "                         track, car and mode; with --result-json, exit 1 unless its result is the\n"
+           "                         recorded one\n";
     return out.str();
 }
 
@@ -93,7 +96,7 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
         else if (a == "--no-render") o.headless = true, o.render = false;
         else if (a == "--frame-step") {
             if (auto v = value(i, a))
-                if (auto n = number(*v, a)) o.frameStep = *n;
+                if (auto n = number(*v, a)) o.frameStep = *n, o.frameStepGiven = true;
         } else if (a == "--seconds") {
             if (auto v = value(i, a))
                 if (auto n = number(*v, a)) o.seconds = *n;
@@ -124,14 +127,19 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
             if (auto v = value(i, a)) o.resultJson = *v;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--replay") {
+            if (auto v = value(i, a)) o.replay = *v;
         } else if (a == "--music-dir") {
             if (auto v = value(i, a)) o.musicDirs.push_back(*v);
         } else {
             r.error = "Unknown option '" + a + "' (see korvane --help)";
         }
     }
-    if (r.error.empty() && (o.track || o.mode) && !o.level) r.error = "--track and --mode need --level THEME";
-    if (r.error.empty() && !o.resultJson.empty() && !o.level) r.error = "--result-json needs --level THEME";
+    if (r.error.empty() && !o.replay.empty() && (o.level || o.mode || o.autoplay || o.at))
+        r.error = "--replay takes its level and mode from the recording and steers by it: no --level, --mode, --autoplay or --at";
+    if (r.error.empty() && (o.track || o.mode) && !o.level && o.replay.empty()) r.error = "--track and --mode need --level THEME";
+    if (r.error.empty() && !o.resultJson.empty() && !o.level && o.replay.empty())
+        r.error = "--result-json needs --level THEME or --replay FILE";
     // Known before the race, not after it.
     if (r.error.empty() && !o.resultJson.empty() && !CanWriteInto(o.resultJson))
         r.error = "--result-json: cannot write a file at " + o.resultJson;

@@ -24,6 +24,9 @@ struct GameOptions {
     std::vector<std::string> musicDirs; // extra folders for this run's music scan
     std::string resultJson;             // race to the end screen, then write the result here and stop
     bool autoplay = false;              // the car steers itself through the taps control
+    std::string replay;                 // a recorded race to race again: its level, track, car and mode
+    bool frameStepGiven = false;        // --frame-step was on the command line
+    std::string car;                    // the car template; empty for the default (set by --replay)
 };
 
 struct ParseResult {

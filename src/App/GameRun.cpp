@@ -1,6 +1,7 @@
 #include "App/GameRun.h"
 
 #include "App/RaceResult.h"
+#include "App/ReplayRun.h"
 #include "Engine/Core/Object.h"
 
 #include "Content/Content.h"
@@ -53,13 +54,15 @@ std::optional<Engine::HomeLock> LockHome(bool interactive, bool& busy) {
 // Settles what the run is (headless or not, which theme and track) and refuses what cannot run;
 // an exit code when the run must not start.
 std::optional<int> PrepareRun(GameOptions& options) {
+    if (!options.replay.empty())
+        if (auto refused = PrepareReplay(options)) return refused;
     std::vector<std::filesystem::path> musicDirs(options.musicDirs.begin(), options.musicDirs.end());
     Engine::AudioFinder::AddMusicFolders(musicDirs);
     if (!options.headless && !HasDisplay()) {
         options.headless = true;
         std::printf("No display found: running headless (offscreen, no sound device).\n");
         std::fflush(stdout); // before the log lines on stderr
-        if (!options.level) {
+        if (!options.level && options.replay.empty()) {
             // With nobody to watch, the car races a demo track by itself and the result is printed.
             options.level = "Vega";
             options.autoplay = true;
@@ -127,7 +130,7 @@ void StartScenes(Engine::Application& app, const GameOptions& options, const Con
             Engine::Application::Quit(1);
         }
     });
-    starter.choice = {{Content::kDefaultCarTemplate}, {theme->levelStateTemplate}, track,
+    starter.choice = {{options.car.empty() ? Content::kDefaultCarTemplate : options.car}, {theme->levelStateTemplate}, track,
                       options.mode.value_or(Content::ModeFromName("Standard").value())};
     if (!options.resultJson.empty()) {
         auto& result = Engine::GameObject::Create("RaceResult").AddComponent<RaceResult>();
@@ -175,6 +178,7 @@ int RunGame(GameOptions options) {
         return 1;
     }
     Content::RegisterAll();
+    if (auto refused = ResolveReplayLevel(options)) return *refused;
     const Content::ThemeInfo* theme = options.level ? Content::FindTheme(*options.level) : nullptr;
     const SoundUtils::AudioTrackInfo track = options.track ? Logic::TrackFromFile(*options.track) : SoundUtils::AudioTrackInfo{};
     if (auto refused = CheckLevel(options, theme, track)) return *refused;

@@ -11,6 +11,7 @@
 #include "Logic/MusicalLevelJudge.h"
 #include "Logic/MusicalLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
+#include "Logic/RaceRecorder.h"
 #include "PlayerInfo/PlayerStorage.h"
 #include "UI/Modules/SplineCarModules/EndScreenUI.h"
 
@@ -48,7 +49,33 @@ void RaceResult::Update() {
         Engine::Log::Error(std::string("The race result cannot be written: ") + e.what());
     }
     if (!endScreen->CoinsSaved()) Engine::Log::Error("The race's coins could not be saved");
-    Engine::Application::Quit(written && endScreen->CoinsSaved() ? 0 : 1);
+    const bool matches = MatchesReplay();
+    Engine::Application::Quit(written && endScreen->CoinsSaved() && matches ? 0 : 1);
+}
+
+namespace {
+
+PlayerInfo::RunResult JudgedResult(const Logic::MusicalLevelJudge& judge) {
+    return {judge.Scores(), judge.Combo(), judge.GetStarsCount(), judge.CrystalsCount(), judge.MaxCrystalsCount()};
+}
+
+nlohmann::ordered_json JsonOf(const PlayerInfo::RunResult& r) {
+    return {{"stars", r.stars}, {"scores", r.score}, {"combo", r.combo}, {"crystals_collected", r.crystals},
+            {"max_crystals", r.maxCrystals}};
+}
+
+} // namespace
+
+bool RaceResult::MatchesReplay() const {
+    const PlayerInfo::RunRecording* replay = Logic::RaceRecorder::Replay();
+    if (!replay) return true;
+    auto* logic = Engine::FindObjectOfType<Logic::MusicalLevelLogic>();
+    const Logic::MusicalLevelJudge* judge = logic ? logic->Judge() : nullptr;
+    if (judge && JudgedResult(*judge) == replay->result) return true;
+    const std::string got = judge ? JsonOf(JudgedResult(*judge)).dump() : "no result";
+    std::fprintf(stderr, "korvane: the replay ended on %s, not on the recorded %s\n", got.c_str(),
+                 JsonOf(replay->result).dump().c_str());
+    return false;
 }
 
 bool RaceResult::Write(bool coinsSaved) const {
@@ -72,6 +99,10 @@ bool RaceResult::Write(bool coinsSaved) const {
     j["frames"] = Engine::Time::frameCount();
     j["game_seconds"] = Engine::Time::time();
     j["wall_ms"] = static_cast<long long>(wallMs);
+    if (const PlayerInfo::RunRecording* replay = Logic::RaceRecorder::Replay()) {
+        j["recorded"] = JsonOf(replay->result);
+        j["matches_recording"] = judge && JudgedResult(*judge) == replay->result;
+    }
     // A track name that is not UTF-8 is written with replacement characters.
     const std::string text = j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
     std::fputs(text.c_str(), stdout);

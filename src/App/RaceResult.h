@@ -28,6 +28,8 @@ public:
 private:
     // Prints the result and writes it to `path`; false when the file cannot be written.
     bool Write(bool coinsSaved) const;
+    // False when the race replayed a recording and ended on another result (said on stderr).
+    bool MatchesReplay() const;
 
     Engine::Ref<LevelModules::TrackContentDetector> detector_;
     Engine::Ref<UI::Modules::SplineCarModules::EndScreenUI> endScreen_; // found once, not searched every frame

@@ -8,6 +8,7 @@
 #include "Engine/Core/Transform.h"
 #include "Engine/Math/Rotation.h"
 #include "Engine/Math/SmoothDamp.h"
+#include "SoundUtils/AudioPlayer.h"
 #include "SoundUtils/SpectrumFlow.h"
 
 #include <algorithm>
@@ -38,6 +39,12 @@ void SplineCar::Start() {
 
 void SplineCar::Update() {
     _carStateMachine->UpdateMachine();
+    if (steeringTap_) {
+        const SoundUtils::AudioPlayer* player = audioPlayer.get();
+        float target = targetSlideOffset;
+        steeringTap_->OnSteer(player ? player->Time_pcm_smooth() : 0, target);
+        SetSlideOffset(target);
+    }
     const float dt = static_cast<float>(Engine::Time::deltaTime());
     Slide(dt);
     Tilt(dt);

@@ -1,5 +1,6 @@
 #pragma once
 #include "Characters/SplineRacer.h"
+#include "Characters/SteeringTape.h"
 #include "StateMachines/StateMachine.h"
 
 #include <glm/vec3.hpp>
@@ -30,6 +31,10 @@ public:
     // Clamped to [slideMin, slideMax]; a value that is not a number is ignored.
     void SetSlideOffset(float offset) override;
 
+    // A recorder or a replay of the steering; none for a plain race.
+    void SetSteeringTap(std::unique_ptr<ISteeringTap> tap) { steeringTap_ = std::move(tap); }
+    ISteeringTap* SteeringTap() const { return steeringTap_.get(); }
+
     void Start() override;
     void Update() override;
 
@@ -39,6 +44,7 @@ private:
     void HandOverSpectrum();
 
     std::unique_ptr<StateMachines::StateMachine> _carStateMachine;
+    std::unique_ptr<ISteeringTap> steeringTap_;
     float targetSlideOffset = 0;
     glm::vec3 currLocalVel{0.0f};
     glm::vec3 contStartLocalOffset{0.0f};

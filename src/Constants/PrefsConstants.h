@@ -41,6 +41,7 @@ struct PrefsConstants {
     static constexpr const char* prefs_music_volume = "MusicVolume";     // float 0 .. 1, default 1
     static constexpr const char* prefs_effects_volume = "EffectsVolume"; // float 0 .. 1, default 1
     static constexpr const char* prefs_audio_device = "AudioDevice"; // a device's name; "" the system's default
+    static constexpr const char* prefs_ghost_on = "GhostOn"; // 1: the best run of a track races beside the car
     static constexpr const char* prefs_av_offset_ms = "AudioVisualOffsetMs"; // int, -300 .. 300, default 0
 
     static constexpr const char* prefs_window_x = "WindowX";

@@ -5,13 +5,14 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
-#include "Characters/SplineRacer.h"
+#include "Characters/SplineCar.h"
 #include "LevelModules/SplineBuilderBase.h"
 #include "LevelModules/TrackContentDetector.h"
 #include "LevelModules/TrackTooShortError.h"
 #include "UI/SoundGroupUIFabric_0.h"
 #include "Logic/MenuNotice.h"
 #include "Logic/MusicalLevelState.h"
+#include "Logic/RaceRecorder.h"
 #include "Managers/MainManager.h"
 #include "SoundUtils/ISpectrumObserver.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
@@ -24,6 +25,19 @@ using Managers::MainManager;
 
 MusicalLevelState* MusicalLevelLogic::State() const { return state_.get(); }
 Characters::SplineRacer* MusicalLevelLogic::Character() const { return character_.get(); }
+RaceRecorder* MusicalLevelLogic::Recorder() const { return recorder_.get(); }
+
+std::string MusicalLevelLogic::LevelTemplateName() const {
+    const MusicalLevelState* state = State();
+    const LevelArgsPtr args = state ? state->GetLevelArgs() : nullptr;
+    if (!args || !args->contains(CommonConstants::levelArgs_levelPrefab)) return {};
+    try {
+        return LevelArg<Engine::TemplateRef>(*args, CommonConstants::levelArgs_levelPrefab).name;
+    } catch (const std::bad_any_cast&) {
+        return {};
+    }
+}
+
 void MusicalLevelLogic::SetState(MusicalLevelState* state) { state_ = state; }
 
 void MusicalLevelLogic::Init() {
@@ -95,6 +109,10 @@ void MusicalLevelLogic::SpawnCharacter() {
     }
     if (auto* spectrum = SpectrumFlowObj()) SoundUtils::ISpectrumObserver::ConnectAll(*carObject, *spectrum);
     if (auto* fabric = _uiFabric.get()) fabric->CreateModule(car);
+    if (auto* splineCar = dynamic_cast<Characters::SplineCar*>(car)) {
+        recorder_ = &gameObject().AddComponent<RaceRecorder>();
+        recorder_->Begin(*this, *splineCar);
+    }
 }
 
 void MusicalLevelLogic::PreGenerateContent(float trackLengthSec) {

@@ -19,6 +19,7 @@
 namespace Korvane::Logic {
 
 class MusicalLevelState;
+class RaceRecorder;
 }
 namespace Korvane::Characters {
 class SplineRacer;
@@ -64,6 +65,10 @@ public:
     const std::vector<float>& Amplitudes() const { return amplitudes; }
     const std::vector<float>& AmplitudesSmooth() const { return amplitudesSmooth; }
     Characters::SplineRacer* Character() const override;
+    // The race's records and ghost, once the car is made.
+    RaceRecorder* Recorder() const;
+    // The raced level's template, as the menu chose it (empty for a level started otherwise).
+    std::string LevelTemplateName() const;
     // False when the set-up refused the track and sent the player back to the menu.
     bool Playable() const { return playable_; }
 
@@ -91,6 +96,7 @@ protected:
 private:
     Engine::Ref<MusicalLevelState> state_;
     Engine::Ref<Characters::SplineRacer> character_;
+    Engine::Ref<RaceRecorder> recorder_;
     std::string gameMode_;
     std::shared_ptr<CoordinatesAnchor::CoordsSystem> coords_;
     LevelModules::ISplineBuilder* splineBuilder_ = nullptr;

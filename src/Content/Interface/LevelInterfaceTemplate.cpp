@@ -185,6 +185,10 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
                                 {1.0f, 0.55f, 0.35f, 1.0f});
     saveFailed.gameObject().SetActive(false);
     end.saveFailedLabel = &saveFailed;
+    auto& newBest = K::Label(K::Node(panel, "NewBest", kTop, {0, 92}, {960, 56}), "", 40, TextAnchor::MiddleCenter,
+                             K::kMagenta, true);
+    newBest.gameObject().SetActive(false);
+    end.newBestLabel = &newBest;
     Engine::Ref<EndScreenUI> target(end);
     auto& restart = K::GlassButton(panel, "Restart", "Restart", {0.5f, 1.0f}, {-210, -50}, {380, 110}, {0.5f, 0.12f, 0.45f, 0.9f});
     restart.onClick.Subscribe([target] { if (target) target->Restart(); });

@@ -5,11 +5,13 @@
 #include "Engine/UI/Text.h"
 #include "Logic/MusicalLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
+#include "Logic/RaceRecorder.h"
 #include "Managers/AchievementsManager.h"
 #include "Managers/GPGAutoCloudSaving.h"
 #include "PlayerInfo/PlayerStorage.h"
 #include "UI/Modules/SplineCarModules/ILevelJudgeView.h"
 #include "UI/Modules/SplineCarModules/LevelCommands.h"
+#include "UI/Modules/SplineCarModules/RecordTexts.h"
 #include "UI/Modules/SplineCarModules/SplineCarUIModule.h"
 #include "UIUtils/CanvasGroupASetterCurve.h"
 
@@ -18,18 +20,6 @@
 
 namespace Korvane::UI::Modules::SplineCarModules {
 namespace {
-
-// The raced level's template, as the menu chose it (empty for a level started otherwise).
-std::string LevelTemplateOf(const Logic::MusicalLevelLogic* logic) {
-    const Logic::MusicalLevelState* state = logic ? logic->State() : nullptr;
-    const Logic::LevelArgsPtr args = state ? state->GetLevelArgs() : nullptr;
-    if (!args || !args->contains(Constants::CommonConstants::levelArgs_levelPrefab)) return {};
-    try {
-        return Logic::LevelArg<Engine::TemplateRef>(*args, Constants::CommonConstants::levelArgs_levelPrefab).name;
-    } catch (const std::bad_any_cast&) {
-        return {};
-    }
-}
 
 bool ShowsStats(const Logic::MusicalLevelLogic* logic) {
     const std::string mode = logic ? logic->GameMode() : std::string();
@@ -73,6 +63,13 @@ void EndScreenUI::ShowEndScreen() {
     SetText(beatsCountValue, std::to_string(scores) + " / " + std::to_string(judge->MaxCrystalsCount() * judge->ScoreCost()));
     SetText(comboValue, std::to_string(combo));
     SetText(scoresValue, std::to_string(scores + combo));
+    Logic::RaceRecorder* recorder = logic ? logic->Recorder() : nullptr;
+    if (const auto change = recorder ? recorder->Finish() : std::nullopt; change && change->newBest) {
+        SetText(newBestLabel, RecordTexts::NewBest(change->previousBest, change->record.bestScore));
+        if (Engine::Text* label = newBestLabel.get()) label->gameObject().SetActive(true);
+    }
+    // A replay shows its race again; it earns nothing.
+    if (recorder && recorder->IsReplay()) return;
     PlayerInfo::PlayerStorage::CurrData().AddCoins(std::int64_t(scores) + combo);
     coinsSaved_ = PlayerInfo::PlayerStorage::SaveLocal();
     if (!coinsSaved_) {
@@ -81,7 +78,7 @@ void EndScreenUI::ShowEndScreen() {
         if (Engine::Text* label = saveFailedLabel.get()) label->gameObject().SetActive(true);
     }
     Managers::GPGAutoCloudSaving::SyncWithCloud();
-    Managers::AchievementsManager::RaceFinished(LevelTemplateOf(logic), judge->GetStarsCount(), combo);
+    Managers::AchievementsManager::RaceFinished(logic ? logic->LevelTemplateName() : std::string(), judge->GetStarsCount(), combo);
 }
 
 void EndScreenUI::Restart() { LevelCommands::Restart(module ? module->LevelLogic() : nullptr); }

@@ -30,6 +30,7 @@ public:
     Engine::Ref<Engine::Text> scoresValue;
     Engine::Ref<Engine::GameObject> statsGo;
     Engine::Ref<Engine::Text> saveFailedLabel; // shown when the paid coins could not be stored
+    Engine::Ref<Engine::Text> newBestLabel;    // shown when the race beat the track's best score
 
     // False once paying the coins could not be written to the save.
     bool CoinsSaved() const { return coinsSaved_; }

@@ -1,0 +1,46 @@
+#include "PlayerInfo/Ghosts.h"
+
+#include "Engine/Core/Log.h"
+#include "Engine/Storage/DataFolders.h"
+#include "Engine/Storage/SafeFile.h"
+
+namespace Korvane::PlayerInfo {
+namespace {
+
+// "LevelMode_Hard" -> "Hard".
+std::string ModeName(const std::string& mode) {
+    const auto cut = mode.rfind('_');
+    return cut == std::string::npos ? mode : mode.substr(cut + 1);
+}
+
+} // namespace
+
+std::filesystem::path Ghosts::Folder() { return Engine::DataFolders::Data() / "ghosts"; }
+
+std::filesystem::path Ghosts::PathOf(const std::string& track, const std::string& mode) {
+    return Folder() / (track + "-" + ModeName(mode) + ".run");
+}
+
+std::filesystem::path Ghosts::LastRacePath() { return Folder() / "last-race.run"; }
+
+std::optional<RunRecording> Ghosts::Load(const std::string& track, const std::string& mode) {
+    const auto file = PathOf(track, mode);
+    std::error_code error;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, error))) return std::nullopt;
+    try {
+        RunRecording ghost = RunRecording::Read(file);
+        if (ghost.track != track || ghost.mode != mode) throw RunRecordingError(file.string() + " is another track's ghost");
+        return ghost;
+    } catch (const std::exception& e) {
+        std::string kept;
+        try {
+            kept = ", kept aside as " + Engine::SafeFile::KeepAside(file, "damaged", Engine::SafeFile::Aside::Move).string();
+        } catch (const std::exception& aside) {
+            kept = std::string(" (") + aside.what() + ")";
+        }
+        Engine::Log::Warning(std::string("The ghost is left out: ") + e.what() + kept);
+        return std::nullopt;
+    }
+}
+
+} // namespace Korvane::PlayerInfo
