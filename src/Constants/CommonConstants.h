@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <string_view>
 
 namespace Korvane::Constants {
 
@@ -14,6 +16,12 @@ struct CommonConstants {
     static constexpr const char* levelArgs_mode_free = "LevelMode_Free";
     static constexpr const char* levelArgs_mode_hard = "LevelMode_Hard";
     static constexpr const char* levelArgs_mode_cinematic = "LevelMode_Cinematic";
+
+    // The name a mode value is shown and filed by: "LevelMode_Hard" -> "Hard".
+    static std::string ModeName(std::string_view mode) {
+        const auto cut = mode.rfind('_');
+        return std::string(cut == std::string_view::npos ? mode : mode.substr(cut + 1));
+    }
 };
 
 } // namespace Korvane::Constants

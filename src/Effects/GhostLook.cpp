@@ -35,7 +35,9 @@ void GhostLook::LateUpdate() {
             m->SetColor("_BackEmissionCol", rim);
             m->SetColor("_EmissionCol", {0, 0, 0, 0});
         } else {
+            // The underglow would trail the player's colour behind the ghost.
             m->state.blend = Engine::BlendMode::Additive;
+            m->SetColor("_Color", rim * glowShare);
         }
     }
 }

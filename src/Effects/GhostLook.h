@@ -20,6 +20,7 @@ public:
     // Set by whoever makes the ghost.
     glm::vec4 paint{0.55f, 0.85f, 1.0f, 0.32f};
     glm::vec4 rim{0.35f, 0.75f, 1.0f, 1.0f};
+    float glowShare = 0.5f; // of the rim colour, for the glowing parts
 
     void Start() override;
     void LateUpdate() override;

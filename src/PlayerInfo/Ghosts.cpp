@@ -1,24 +1,16 @@
 #include "PlayerInfo/Ghosts.h"
 
+#include "Constants/CommonConstants.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolders.h"
 #include "Engine/Storage/SafeFile.h"
 
 namespace Korvane::PlayerInfo {
-namespace {
-
-// "LevelMode_Hard" -> "Hard".
-std::string ModeName(const std::string& mode) {
-    const auto cut = mode.rfind('_');
-    return cut == std::string::npos ? mode : mode.substr(cut + 1);
-}
-
-} // namespace
 
 std::filesystem::path Ghosts::Folder() { return Engine::DataFolders::Data() / "ghosts"; }
 
 std::filesystem::path Ghosts::PathOf(const std::string& track, const std::string& mode) {
-    return Folder() / (track + "-" + ModeName(mode) + ".run");
+    return Folder() / (track + "-" + Constants::CommonConstants::ModeName(mode) + ".run");
 }
 
 std::filesystem::path Ghosts::LastRacePath() { return Folder() / "last-race.run"; }

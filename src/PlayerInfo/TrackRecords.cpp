@@ -178,10 +178,10 @@ const TrackRecord* TrackRecords::Find(const std::string& track, const std::strin
     return nullptr;
 }
 
-int TrackRecords::BestStarsAt(const std::string& path) const {
-    int stars = 0;
+std::optional<int> TrackRecords::BestStarsAt(const std::string& path) const {
+    std::optional<int> stars;
     for (const TrackRecord& r : records_)
-        if (r.path == path) stars = std::max(stars, r.stars);
+        if (r.path == path) stars = std::max(stars.value_or(0), r.stars);
     return stars;
 }
 

@@ -63,8 +63,8 @@ public:
     RecordChange Add(const FinishedRace& race, const std::string& date);
 
     const TrackRecord* Find(const std::string& track, const std::string& mode) const;
-    // The most stars of any mode on the file last raced from `path`; 0 when it has none.
-    int BestStarsAt(const std::string& path) const;
+    // The most stars of any mode on the file last raced from `path`; none when it has no record.
+    std::optional<int> BestStarsAt(const std::string& path) const;
     const std::vector<TrackRecord>& All() const { return records_; }
 
     // The current time as records store it.

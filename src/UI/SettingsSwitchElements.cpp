@@ -43,6 +43,7 @@ SoundEffectsUI::SoundEffectsUI() : SettingsSwitchElemUI(PrefsConstants::prefs_so
 VibrationUI::VibrationUI() : SettingsSwitchElemUI(PrefsConstants::prefs_vibrationsOn, 1) {}
 FullscreenUI::FullscreenUI() : SettingsSwitchElemUI(PrefsConstants::prefs_fullscreen_on, 0) {}
 ReduceFlashingUI::ReduceFlashingUI() : SettingsSwitchElemUI(PrefsConstants::prefs_reduceFlashing_on, 0) {}
+GhostUI::GhostUI() : SettingsSwitchElemUI(PrefsConstants::prefs_ghost_on, 1) {}
 
 void FullscreenUI::Apply(bool on) { Managers::DesktopSettings::SetFullscreen(on); }
 

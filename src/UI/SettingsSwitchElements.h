@@ -70,4 +70,10 @@ protected:
     void Apply(bool on) override;
 };
 
+// The best run of a track races beside the car as a see-through ghost.
+class GhostUI : public SettingsSwitchElemUI {
+public:
+    GhostUI();
+};
+
 } // namespace Korvane::UI

@@ -3,8 +3,11 @@
 #include "Engine/Core/Ref.h"
 #include "SoundUtils/AudioTrackInfo.h"
 
+#include <array>
+
 namespace Engine {
 class Button;
+class Image;
 class RectTransform;
 class Text;
 } // namespace Engine
@@ -15,8 +18,8 @@ class ImageColorSetter;
 
 namespace Korvane::UI {
 
-// One row of the track list: title, artist and duration, a favourite mark that toggles when pressed,
-// and the row's own button that picks the track.
+// One row of the track list: title, artist, the best stars raced on it, duration, a favourite mark
+// that toggles when pressed, and the row's own button that picks the track.
 class TrackListElem : public Engine::Component {
 public:
     Engine::Ref<Engine::Button> button;
@@ -24,6 +27,7 @@ public:
     Engine::Ref<Engine::RectTransform> title_tr, artist_tr, time_tr;
     Engine::Ref<UIUtils::ImageColorSetter> favImg;
     Engine::Ref<Engine::Button> favButton;
+    std::array<Engine::Ref<Engine::Image>, 3> bestStars; // lit up to the record's stars; hidden with no record
 
     const SoundUtils::AudioTrackInfo& Data() const { return _Data; }
     // Refreshes the row.

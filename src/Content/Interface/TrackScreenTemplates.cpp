@@ -33,9 +33,18 @@ void BuildRow(GameObject& root) {
 
     row.title_tr = &ListScreenKit::Column(root, "Title", 0.025f, 0.5f);
     row.title = &K::Label(row.title_tr->gameObject(), "", 30, TextAnchor::MiddleLeft, K::kWhite, true);
-    row.artist_tr = &ListScreenKit::Column(root, "Artist", 0.52f, 0.76f);
+    row.artist_tr = &ListScreenKit::Column(root, "Artist", 0.52f, 0.68f);
     row.artist = &K::Label(row.artist_tr->gameObject(), "", 26, TextAnchor::MiddleLeft, K::kDim);
-    row.time_tr = &ListScreenKit::Column(root, "Time", 0.76f, 0.89f);
+    // The best stars raced on the track, small, between the artist and the duration.
+    auto& best = ListScreenKit::Column(root, "BestStars", 0.685f, 0.785f).gameObject();
+    for (std::size_t i = 0; i < row.bestStars.size(); ++i) {
+        auto& star = K::Node(best, "Star" + std::to_string(i), {0.5f, 0.5f}, {-30.0f + 30.0f * static_cast<float>(i), 0}, {28, 28});
+        auto& image = star.AddComponent<Engine::Image>();
+        image.texture = InterfaceArt::Star();
+        row.bestStars[i] = &image;
+        star.SetActive(false);
+    }
+    row.time_tr = &ListScreenKit::Column(root, "Time", 0.79f, 0.89f);
     row.time = &K::Label(row.time_tr->gameObject(), "", 26, TextAnchor::MiddleRight, K::kCyan);
 
     auto& fav = K::Node(root, "Fav", {0.955f, 0.5f}, {0, 0}, {60, 60});

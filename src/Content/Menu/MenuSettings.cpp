@@ -240,6 +240,7 @@ UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
     left.Steps<UI::CameraDistanceUI>("Camera distance", 0.25f);
     left.Switch<UI::FullscreenUI>("Full screen (F11)");
     left.Switch<UI::ReduceFlashingUI>("Reduce flashing");
+    left.Switch<UI::GhostUI>("Ghost");
 
     Column right{panel, nav, settings, 840};
     right.List<UI::ControlUI>("Steering", {"Tilt (stick or mouse)", "Taps (keys)"});
