@@ -71,7 +71,10 @@ void RaceRecorder::Begin(MusicalLevelLogic& logic, Characters::SplineCar& car) {
         Engine::Log::Warning(std::string("This race keeps no record: ") + e.what());
         return;
     }
-    run_.trackPath = state->trackInfo.path;
+    // Absolute, as the track list names its files, and valid for a replay started elsewhere.
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(state->trackInfo.path, error);
+    run_.trackPath = error ? state->trackInfo.path : absolute.lexically_normal().string();
     run_.level = logic.LevelTemplateName();
     run_.car = state->character_prefab.name;
     run_.mode = logic.GameMode();
