@@ -34,7 +34,7 @@ struct Race {
     nlohmann::json result;
 };
 
-Race Run(const TestSupport::TempHome& home, const std::string& args) {
+Race RaceWith(const TestSupport::TempHome& home, const std::string& args) {
     const fs::path out = home.path() / "result.json";
     fs::remove(out);
     Race race{RunKorvane("--no-render " + args + " --result-json " + out.string() + " --seconds 400"), {}};
@@ -55,7 +55,7 @@ class RecordedRace : public ::testing::TestWithParam<const char*> {};
 // replay earns no coins and leaves the records alone.
 TEST_P(RecordedRace, ItsReplayEndsOnTheRecordedResult) {
     TestSupport::TempHome home;
-    const Race raced = Run(home, "--level Vega --track " + kSong + " --mode " + GetParam() + " --autoplay");
+    const Race raced = RaceWith(home, "--level Vega --track " + kSong + " --mode " + GetParam() + " --autoplay");
     ASSERT_EQ(raced.run.exitCode, 0) << raced.run.out;
     ASSERT_TRUE(fs::exists(Ghosts::LastRacePath()));
     const RunRecording recorded = RunRecording::Read(Ghosts::LastRacePath());
@@ -65,7 +65,7 @@ TEST_P(RecordedRace, ItsReplayEndsOnTheRecordedResult) {
                               recorded.result.maxCrystals}),
               Judged(raced.result));
 
-    const Race replayed = Run(home, "--replay " + Ghosts::LastRacePath().string());
+    const Race replayed = RaceWith(home, "--replay " + Ghosts::LastRacePath().string());
     ASSERT_EQ(replayed.run.exitCode, 0) << replayed.run.out;
     EXPECT_EQ(Judged(replayed.result), Judged(raced.result));
     EXPECT_EQ(replayed.result["frames"], raced.result["frames"]);
@@ -81,7 +81,7 @@ TEST_P(RecordedRace, ItsReplayEndsOnTheRecordedResult) {
     spoiled.result.score += 2;
     const fs::path spoiledFile = home.path() / "spoiled.run";
     ASSERT_TRUE(spoiled.Write(spoiledFile));
-    const Race caught = Run(home, "--replay " + spoiledFile.string());
+    const Race caught = RaceWith(home, "--replay " + spoiledFile.string());
     EXPECT_EQ(caught.run.exitCode, 1) << caught.run.out;
     EXPECT_NE(caught.run.out.find("not on the recorded"), std::string::npos) << caught.run.out;
     EXPECT_EQ(caught.result["matches_recording"], false);
@@ -98,13 +98,13 @@ TEST(Records, TheNextRaceHasTheGhostAndCountsAPlay) {
     fs::create_directories(Korvane::PlayerInfo::TrackRecords::DefaultPath().parent_path());
     std::ofstream(Korvane::PlayerInfo::TrackRecords::DefaultPath()) << "{\"version\": 1, \"records\": [";
     const std::string args = "--level Vega --track " + kSong + " --mode Hard --autoplay";
-    const Race first = Run(home, args);
+    const Race first = RaceWith(home, args);
     ASSERT_EQ(first.run.exitCode, 0) << first.run.out;
     EXPECT_NE(first.run.out.find("kept aside"), std::string::npos) << first.run.out;
     const std::string hash = Engine::HashFileContents(kSong);
     EXPECT_TRUE(fs::exists(Ghosts::PathOf(hash, Korvane::Constants::CommonConstants::levelArgs_mode_hard)));
 
-    const Race second = Run(home, args);
+    const Race second = RaceWith(home, args);
     ASSERT_EQ(second.run.exitCode, 0) << second.run.out;
     EXPECT_NE(second.run.out.find("The ghost of a score of " + std::to_string(first.result["scores"].get<int>())),
               std::string::npos)
