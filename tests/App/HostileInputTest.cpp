@@ -107,8 +107,8 @@ TEST(HostileInput, AFullDiskFailsTheRaceLoudlyAndLeavesNoEmptyBackup) {
     EXPECT_NE(out.find("\"coins_saved\": false"), std::string::npos);
     auto import = Script("(ulimit -f 0; $K save --import " + Quoted(record) + " 2>&1; echo code=$?)");
     EXPECT_NE(import.find("code=1"), std::string::npos) << import;
-    for (const auto& e : fs::directory_iterator(home.path() / "data"))
-        if (e.path().filename() != ".lock") {
+    for (const auto& e : fs::recursive_directory_iterator(home.path() / "data"))
+        if (e.is_regular_file() && e.path().filename() != ".lock") {
             EXPECT_GT(fs::file_size(e.path()), 0u) << e.path();
         }
 }
