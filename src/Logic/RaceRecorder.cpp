@@ -17,6 +17,7 @@
 #include "Logic/MusicalLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
 #include "PlayerInfo/Ghosts.h"
+#include "SoundUtils/AudioPlayer.h"
 
 namespace Korvane::Logic {
 namespace {
@@ -60,6 +61,8 @@ void RaceRecorder::Begin(MusicalLevelLogic& logic, Characters::SplineCar& car) {
     if (const PlayerInfo::RunRecording* replay = Replay()) {
         replaying_ = true;
         run_ = *replay;
+        // The clock the steering was keyed by, whatever this machine's own setting.
+        SoundUtils::AudioPlayer::SetClockOffset(replay->clockOffset);
         car.SetSteeringTap(std::make_unique<Characters::SteeringReplay>(replay->steering));
         return;
     }

@@ -55,12 +55,18 @@ class RecordedRace : public ::testing::TestWithParam<const char*> {};
 // replay earns no coins and leaves the records alone.
 TEST_P(RecordedRace, ItsReplayEndsOnTheRecordedResult) {
     TestSupport::TempHome home;
+    // Raced with an audio-visual offset, replayed on a machine set to none.
+    Engine::PlayerPrefs::SetInt(Korvane::Constants::PrefsConstants::prefs_av_offset_ms, 120);
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
     const Race raced = RaceWith(home, "--level Vega --track " + kSong + " --mode " + GetParam() + " --autoplay");
     ASSERT_EQ(raced.run.exitCode, 0) << raced.run.out;
     ASSERT_TRUE(fs::exists(Ghosts::LastRacePath()));
     const RunRecording recorded = RunRecording::Read(Ghosts::LastRacePath());
     EXPECT_GT(recorded.steering.size(), 3u);
     EXPECT_EQ(recorded.track, Engine::HashFileContents(kSong));
+    EXPECT_DOUBLE_EQ(recorded.clockOffset, 0.12);
+    Engine::PlayerPrefs::SetInt(Korvane::Constants::PrefsConstants::prefs_av_offset_ms, 0);
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
     EXPECT_EQ(nlohmann::json({recorded.result.stars, recorded.result.score, recorded.result.combo, recorded.result.crystals,
                               recorded.result.maxCrystals}),
               Judged(raced.result));
