@@ -99,6 +99,13 @@ bool RaceResult::Write(bool coinsSaved) const {
     j["frames"] = Engine::Time::frameCount();
     j["game_seconds"] = Engine::Time::time();
     j["wall_ms"] = static_cast<long long>(wallMs);
+    if (const Logic::RaceRecorder* recorder = logic ? logic->Recorder() : nullptr; recorder && recorder->Change()) {
+        const PlayerInfo::RecordChange& change = *recorder->Change();
+        j["record"] = {{"new_best", change.newBest},
+                       {"previous_best", change.previousBest ? nlohmann::ordered_json(*change.previousBest) : nullptr},
+                       {"best_score", change.record.bestScore},
+                       {"plays", change.record.plays}};
+    }
     if (const PlayerInfo::RunRecording* replay = Logic::RaceRecorder::Replay()) {
         j["recorded"] = JsonOf(replay->result);
         j["matches_recording"] = judge && JudgedResult(*judge) == replay->result;

@@ -134,6 +134,7 @@ std::optional<PlayerInfo::RecordChange> RaceRecorder::Finish() {
     PlayerInfo::RecordChange change = records.Add(race, PlayerInfo::TrackRecords::Now());
     if (!records.Save(PlayerInfo::TrackRecords::DefaultPath())) Engine::Log::Error("The track records could not be saved");
     if (change.newBest) WriteRun(run_, PlayerInfo::Ghosts::PathOf(run_.track, run_.mode));
+    change_ = change;
     return change;
 }
 

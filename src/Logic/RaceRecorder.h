@@ -32,6 +32,8 @@ public:
     // without records, or for a track whose file could not be read.
     std::optional<PlayerInfo::RecordChange> Finish();
 
+    // What Finish did to the record, once it has.
+    const std::optional<PlayerInfo::RecordChange>& Change() const { return change_; }
     bool IsReplay() const { return replaying_; }
     Characters::SplineCar* Ghost() const;
     // The race as recorded so far (its result once finished).
@@ -44,6 +46,7 @@ private:
     Engine::Ref<Characters::SplineCar> car_;
     Engine::Ref<Characters::SplineCar> ghost_;
     PlayerInfo::RunRecording run_;
+    std::optional<PlayerInfo::RecordChange> change_;
     bool recording_ = false;
     bool replaying_ = false;
     bool finished_ = false;

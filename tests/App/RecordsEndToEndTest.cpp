@@ -78,6 +78,7 @@ TEST_P(RecordedRace, ItsReplayEndsOnTheRecordedResult) {
     EXPECT_EQ(replayed.result["pillars_hit"], raced.result["pillars_hit"]);
     EXPECT_EQ(replayed.result["matches_recording"], true);
     EXPECT_EQ(replayed.result["coins_after"], replayed.result["coins_before"]);
+    EXPECT_FALSE(replayed.result.contains("record")); // a replay is no race of the player's
     const auto records = Korvane::PlayerInfo::TrackRecords::Load(Korvane::PlayerInfo::TrackRecords::DefaultPath());
     ASSERT_EQ(records.All().size(), 1u);
     EXPECT_EQ(records.All()[0].plays, 1);
@@ -107,6 +108,8 @@ TEST(Records, TheNextRaceHasTheGhostAndCountsAPlay) {
     const Race first = RaceWith(home, args);
     ASSERT_EQ(first.run.exitCode, 0) << first.run.out;
     EXPECT_NE(first.run.out.find("kept aside"), std::string::npos) << first.run.out;
+    EXPECT_EQ(first.result["record"], (nlohmann::json{{"new_best", true}, {"previous_best", nullptr},
+                                                      {"best_score", first.result["scores"]}, {"plays", 1}}));
     const std::string hash = Engine::HashFileContents(kSong);
     EXPECT_TRUE(fs::exists(Ghosts::PathOf(hash, Korvane::Constants::CommonConstants::levelArgs_mode_hard)));
 
@@ -116,6 +119,8 @@ TEST(Records, TheNextRaceHasTheGhostAndCountsAPlay) {
               std::string::npos)
         << second.run.out;
     EXPECT_EQ(Judged(second.result), Judged(first.result)); // the ghost takes nothing from the race
+    EXPECT_EQ(second.result["record"], (nlohmann::json{{"new_best", false}, {"previous_best", first.result["scores"]},
+                                                       {"best_score", first.result["scores"]}, {"plays", 2}}));
 
     const auto listed = RunKorvane("scores --json");
     ASSERT_EQ(listed.exitCode, 0) << listed.out;

@@ -1,10 +1,12 @@
 #include "Constants/CommonConstants.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/NavigationGroup.h"
 #include "Logic/LevelArgs.h"
 #include "PlayerInfo/PlayerStorage.h"
+#include "PlayerInfo/TrackRecords.h"
 #include "Support/HeadlessGui.h"
 #include "UI/MenuFixture.h"
 #include "UI/MenuScreen.h"
@@ -221,3 +223,31 @@ TEST_F(TrackScreenTyping, TypingSearchesAndKeysStayInTheBoxUntilItIsLeft) {
 }
 
 } // namespace
+
+// The best stars of a track's records (any mode) on its row; a row of a track never raced shows none,
+// also when it is reused from a track that had some.
+TEST_F(TrackScreen, RowsShowTheBestStarsOfTheTracksRecords) {
+    PlayerInfo::TrackRecords::Forget();
+    auto& records = PlayerInfo::TrackRecords::Shared();
+    const std::string standard = Constants::CommonConstants::levelArgs_mode_standard;
+    const std::string hard = Constants::CommonConstants::levelArgs_mode_hard;
+    records.Add({std::string(64, 'a'), standard, 90, 2, 10, 40, "/m/00.mp3", "Track 00"}, "2026-01-01T00:00:00Z");
+    records.Add({std::string(64, 'a'), hard, 40, 3, 10, 20, "/m/00.mp3", "Track 00"}, "2026-01-01T00:00:00Z");
+    records.Add({std::string(64, 'b'), hard, 0, 0, 0, 0, "/m/01.mp3", "Track 01"}, "2026-01-01T00:00:00Z");
+    ui->pageView->MoveTo(0); // the rows refresh with the records in place
+    auto lit = [&](int k) {
+        int shown = 0, earned = 0;
+        for (const auto& star : ui->pageView->PageItem(k)->GetComponent<UI::TrackListElem>()->bestStars) {
+            shown += star->gameObject().activeSelf();
+            earned += star->gameObject().activeSelf() && star->color.a > 0.5f;
+        }
+        return std::pair{shown, earned};
+    };
+    EXPECT_EQ(lit(0), (std::pair{3, 3})); // the better of its two modes
+    EXPECT_EQ(lit(1), (std::pair{3, 0})); // raced, no stars
+    EXPECT_EQ(lit(2), (std::pair{0, 0})); // never raced
+    ui->pageView->MoveNext();
+    ASSERT_GT(ui->pageView->CurrItemIndex(), 2);
+    EXPECT_EQ(lit(0), (std::pair{0, 0}));
+    PlayerInfo::TrackRecords::Forget();
+}
