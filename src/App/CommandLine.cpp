@@ -64,7 +64,13 @@ std::string GameUsage() {
            "  --autoplay             the car steers itself: lane taps towards the crystals, away from the pillars\n"
            "  --replay FILE          race a recorded run again (a ghost in <data>/ghosts/) on its own level,\n"
            "                         track, car and mode; with --result-json, exit 1 unless its result is the\n"
-           "                         recorded one\n";
+           "                         recorded one\n"
+           "  --radio                tracks back to back, shuffled from the whole list (the level and mode as\n"
+           "                         given, else Vega and Standard); with --result-json a JSON array, one\n"
+           "                         result per track\n"
+           "  --favourites           with --radio: the favourites only\n"
+           "  --folder DIR           with --radio: the music in DIR and its sub-folders only\n"
+           "  --radio-count N        with --radio: stop after N tracks\n";
     return out.str();
 }
 
@@ -129,6 +135,18 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--replay") {
             if (auto v = value(i, a)) o.replay = *v;
+        } else if (a == "--radio") {
+            o.radio = true;
+        } else if (a == "--favourites") {
+            o.radioFavourites = true;
+        } else if (a == "--folder") {
+            if (auto v = value(i, a)) o.radioFolder = *v;
+        } else if (a == "--radio-count") {
+            if (auto v = value(i, a))
+                if (auto n = number(*v, a)) {
+                    if (*n >= 1 && *n <= 1e6 && *n == static_cast<int>(*n)) o.radioCount = static_cast<int>(*n);
+                    else r.error = "--radio-count needs a whole number of tracks, not '" + *v + "'";
+                }
         } else if (a == "--music-dir") {
             if (auto v = value(i, a)) o.musicDirs.push_back(*v);
         } else {
@@ -137,6 +155,13 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
     }
     if (r.error.empty() && !o.replay.empty() && (o.level || o.mode || o.autoplay || o.at))
         r.error = "--replay takes its level and mode from the recording and steers by it: no --level, --mode, --autoplay or --at";
+    if (r.error.empty() && (o.radioFavourites || o.radioFolder || o.radioCount) && !o.radio)
+        r.error = "--favourites, --folder and --radio-count need --radio";
+    if (r.error.empty() && o.radioFavourites && o.radioFolder) r.error = "--favourites and --folder cannot go together";
+    if (r.error.empty() && o.radio && o.track) r.error = "--radio chooses its own tracks: leave out --track";
+    if (r.error.empty() && o.radio && o.at) r.error = "--at needs one track, not --radio";
+    if (r.error.empty() && o.radio && !o.replay.empty()) r.error = "--replay races one recording, not --radio";
+    if (r.error.empty() && o.radio && !o.level) o.level = "Vega";
     if (r.error.empty() && (o.track || o.mode) && !o.level && o.replay.empty()) r.error = "--track and --mode need --level THEME";
     if (r.error.empty() && !o.resultJson.empty() && !o.level && o.replay.empty())
         r.error = "--result-json needs --level THEME or --replay FILE";

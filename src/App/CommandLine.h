@@ -27,6 +27,10 @@ struct GameOptions {
     std::string replay;                 // a recorded race to race again: its level, track, car and mode
     bool frameStepGiven = false;        // --frame-step was on the command line
     std::string car;                    // the car template; empty for the default (set by --replay)
+    bool radio = false;                 // tracks back to back, shuffled
+    bool radioFavourites = false;       // the radio plays the favourites only
+    std::optional<std::string> radioFolder; // the radio plays this folder (and its sub-folders) only
+    std::optional<int> radioCount;      // the radio stops after this many tracks
 };
 
 struct ParseResult {

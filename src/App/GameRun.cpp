@@ -21,6 +21,7 @@
 #include "Logic/LevelChoice.h"
 #include "Logic/MenuNotice.h"
 #include "Logic/ScriptedLevelStart.h"
+#include "SoundUtils/TrackPreparation.h"
 #include "UI/Modules/SplineCarModules/ControlUI.h"
 #include "Logic/TrackPreview.h"
 #include "UI/LevelPreviewCache.h"
@@ -57,6 +58,14 @@ std::optional<int> PrepareRun(GameOptions& options) {
     if (!options.replay.empty())
         if (auto refused = PrepareReplay(options)) return refused;
     std::vector<std::filesystem::path> musicDirs(options.musicDirs.begin(), options.musicDirs.end());
+    if (options.radioFolder) {
+        std::error_code error;
+        if (!std::filesystem::is_directory(*options.radioFolder, error)) {
+            std::fprintf(stderr, "korvane: --folder %s is not a folder\n", options.radioFolder->c_str());
+            return 2;
+        }
+        musicDirs.emplace_back(*options.radioFolder); // the scan finds its music
+    }
     Engine::AudioFinder::AddMusicFolders(musicDirs);
     if (!options.headless && !HasDisplay()) {
         options.headless = true;
@@ -77,7 +86,7 @@ std::optional<int> PrepareRun(GameOptions& options) {
         // Audio on a clock that the frame loop advances: positions follow game time exactly.
         Engine::Audio::System::SetDefaultOutput(Engine::Audio::Output::Virtual);
     }
-    if (options.level && !options.track) {
+    if (options.level && !options.track && !options.radio) {
         options.track = FirstDemoTrack();
         if (options.track->empty()) {
             std::fprintf(stderr, "korvane: no demo track is installed; give one with --track FILE\n");
@@ -132,10 +141,18 @@ void StartScenes(Engine::Application& app, const GameOptions& options, const Con
     });
     starter.choice = {{options.car.empty() ? Content::kDefaultCarTemplate : options.car}, {theme->levelStateTemplate}, track,
                       options.mode.value_or(Content::ModeFromName("Standard").value())};
+    if (options.radio) {
+        using Kind = Logic::RadioSource::Kind;
+        starter.radio = options.radioFolder ? Logic::RadioSource{Kind::Folder, *options.radioFolder}
+                        : options.radioFavourites ? Logic::RadioSource{Kind::Favourites, {}}
+                                                  : Logic::RadioSource{Kind::All, {}};
+        starter.radioCount = options.radioCount;
+    }
     if (!options.resultJson.empty()) {
         auto& result = Engine::GameObject::Create("RaceResult").AddComponent<RaceResult>();
         result.path = options.resultJson;
         result.level = theme->name;
+        if (options.radio) result.races = options.radioCount.value_or(0);
     }
     if (options.at) {
         auto& preview = Engine::GameObject::Create("TrackPreview").AddComponent<Logic::TrackPreview>();
@@ -146,7 +163,8 @@ void StartScenes(Engine::Application& app, const GameOptions& options, const Con
 
 int FinishRun(const Engine::Application& app, const GameOptions& options, int code,
               std::chrono::steady_clock::time_point start) {
-    if (code == 0 && !options.resultJson.empty() && Engine::FindObjectOfType<RaceResult>()) {
+    const RaceResult* result = Engine::FindObjectOfType<RaceResult>();
+    if (code == 0 && !options.resultJson.empty() && result && !result->Complete()) {
         std::fprintf(stderr, "korvane: the race did not reach its end screen before the run ended\n");
         code = 1;
     }
@@ -203,6 +221,7 @@ int RunGame(GameOptions options) {
     const auto start = std::chrono::steady_clock::now();
     const int code = FinishRun(app, options, app.Run(), start);
     Engine::World::Get().Reset();
+    SoundUtils::TrackPreparation::WaitForAll(); // no decoder may run on while the process ends
     Engine::SavedGames::SetProvider(nullptr);
     return code;
 }

@@ -12,47 +12,13 @@
 #include "Logic/MusicalLevelLogic.h"
 #include "Logic/MusicalLevelState.h"
 #include "Logic/RaceRecorder.h"
+#include "Logic/Radio.h"
 #include "PlayerInfo/PlayerStorage.h"
 #include "UI/Modules/SplineCarModules/EndScreenUI.h"
 
 #include <cstdio>
-#include <nlohmann/json.hpp>
 
 namespace Korvane::App {
-
-void RaceResult::Start() { started_ = std::chrono::steady_clock::now(); }
-
-void RaceResult::Update() {
-    if (!levelSeen_) {
-        // The level's car: the menu's gallery cars carry detectors too.
-        auto* logic = Engine::FindObjectOfType<Logic::MusicalLevelLogic>();
-        Characters::SplineRacer* car = logic ? logic->Character() : nullptr;
-        auto* detector = car ? car->ContentDetector() : nullptr;
-        if (!detector) return;
-        levelSeen_ = true;
-        coinsBefore_ = PlayerInfo::PlayerStorage::CurrData().coins;
-        detector_ = detector;
-        Engine::Ref<RaceResult> self(this);
-        detector->OnDetectEvent.Subscribe([self](LevelModules::LevelContents::LevelContentObj& obj) {
-            if (auto* s = self.get(); s && dynamic_cast<LevelModules::LevelContents::Pillar*>(&obj)) ++s->pillarsHit_;
-        });
-    }
-    if (!endScreen_) endScreen_ = Engine::FindObjectOfType<UI::Modules::SplineCarModules::EndScreenUI>();
-    auto* endScreen = endScreen_.get();
-    if (!endScreen || !endScreen->EndScreenIsShown()) return;
-    // Done once whatever happens: a result that cannot be written must end the run, not repeat.
-    Engine::Destroy(*this);
-    bool written = false;
-    try {
-        written = Write(endScreen->CoinsSaved());
-    } catch (const std::exception& e) {
-        Engine::Log::Error(std::string("The race result cannot be written: ") + e.what());
-    }
-    if (!endScreen->CoinsSaved()) Engine::Log::Error("The race's coins could not be saved");
-    const bool matches = MatchesReplay();
-    Engine::Application::Quit(written && endScreen->CoinsSaved() && matches ? 0 : 1);
-}
-
 namespace {
 
 PlayerInfo::RunResult JudgedResult(const Logic::MusicalLevelJudge& judge) {
@@ -66,10 +32,70 @@ nlohmann::ordered_json JsonOf(const PlayerInfo::RunResult& r) {
 
 } // namespace
 
+void RaceResult::Start() { started_ = std::chrono::steady_clock::now(); }
+
+bool RaceResult::Complete() const {
+    if (!races) return done_;
+    return *races == 0 ? !radioResults_.empty() : static_cast<int>(radioResults_.size()) >= *races;
+}
+
+void RaceResult::WaitForNextLevel() {
+    levelSeen_ = false;
+    endScreen_ = {};
+    detector_ = {};
+    pillarsHit_ = 0;
+    started_ = std::chrono::steady_clock::now();
+}
+
+void RaceResult::Update() {
+    if (!levelSeen_) {
+        // The level's car: the menu's gallery cars carry detectors too.
+        auto* logic = Engine::FindObjectOfType<Logic::MusicalLevelLogic>();
+        if (logic && logic == logic_.get()) return; // the level just written, on its way out
+        Characters::SplineRacer* car = logic ? logic->Character() : nullptr;
+        auto* detector = car ? car->ContentDetector() : nullptr;
+        if (!detector) return;
+        levelSeen_ = true;
+        logic_ = logic;
+        coinsBefore_ = PlayerInfo::PlayerStorage::CurrData().coins;
+        detector_ = detector;
+        Engine::Ref<RaceResult> self(this);
+        Engine::Ref<LevelModules::TrackContentDetector> watched(detector);
+        detector->OnDetectEvent.Subscribe([self, watched](LevelModules::LevelContents::LevelContentObj& obj) {
+            auto* s = self.get();
+            if (s && s->detector_.get() == watched.get() && dynamic_cast<LevelModules::LevelContents::Pillar*>(&obj))
+                ++s->pillarsHit_;
+        });
+    }
+    if (!endScreen_) endScreen_ = Engine::FindObjectOfType<UI::Modules::SplineCarModules::EndScreenUI>();
+    auto* endScreen = endScreen_.get();
+    if (!endScreen || !endScreen->EndScreenIsShown()) return;
+    const bool coinsSaved = endScreen->CoinsSaved();
+    if (!coinsSaved) Engine::Log::Error("The race's coins could not be saved");
+    bool written = false;
+    try {
+        const nlohmann::ordered_json result = Result(coinsSaved);
+        if (races) radioResults_.push_back(result);
+        written = Write(result, races ? radioResults_ : result);
+    } catch (const std::exception& e) {
+        Engine::Log::Error(std::string("The race result cannot be written: ") + e.what());
+    }
+    // Done once whatever happens: a result that cannot be written must end the run, not repeat.
+    const bool more = races && written && coinsSaved && !Complete();
+    if (more) {
+        WaitForNextLevel();
+        return;
+    }
+    done_ = true;
+    Engine::Destroy(*this);
+    const bool matches = MatchesReplay();
+    Engine::Application::Quit(written && coinsSaved && matches ? 0 : 1);
+}
+
 bool RaceResult::MatchesReplay() const {
     const PlayerInfo::RunRecording* replay = Logic::RaceRecorder::Replay();
     if (!replay) return true;
-    auto* logic = Engine::FindObjectOfType<Logic::MusicalLevelLogic>();
+    const Logic::MusicalLevelLogic* logic = logic_.get();
     const Logic::MusicalLevelJudge* judge = logic ? logic->Judge() : nullptr;
     if (judge && JudgedResult(*judge) == replay->result) return true;
     const std::string got = judge ? JsonOf(JudgedResult(*judge)).dump() : "no result";
@@ -78,8 +104,8 @@ bool RaceResult::MatchesReplay() const {
     return false;
 }
 
-bool RaceResult::Write(bool coinsSaved) const {
-    auto* logic = Engine::FindObjectOfType<Logic::MusicalLevelLogic>();
+nlohmann::ordered_json RaceResult::Result(bool coinsSaved) const {
+    auto* logic = logic_.get();
     auto* judge = logic ? logic->Judge() : nullptr;
     auto* state = logic ? logic->State() : nullptr;
     const double wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
@@ -110,11 +136,22 @@ bool RaceResult::Write(bool coinsSaved) const {
         j["recorded"] = JsonOf(replay->result);
         j["matches_recording"] = judge && JudgedResult(*judge) == replay->result;
     }
+    if (const Logic::Radio* radio = state ? state->GetComponent<Logic::Radio>() : nullptr) {
+        // Whether the next track was decoded and analysed before this race ended.
+        j["next_track_ready"] = radio->HasNext() ? nlohmann::ordered_json(radio->NextReady()) : nlohmann::ordered_json();
+    }
+    return j;
+}
+
+bool RaceResult::Write(const nlohmann::ordered_json& result, const nlohmann::ordered_json& written) const {
     // A track name that is not UTF-8 is written with replacement characters.
-    const std::string text = j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    auto dump = [](const nlohmann::ordered_json& j) {
+        return j.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+    };
+    const std::string text = dump(result);
     std::fputs(text.c_str(), stdout);
     std::fflush(stdout);
-    if (!Engine::WriteFileAtomically(path, text)) return false;
+    if (!Engine::WriteFileAtomically(path, &result == &written ? text : dump(written))) return false;
     Engine::Log::Info("Race result written to " + path);
     return true;
 }

@@ -11,6 +11,8 @@ struct CommonConstants {
     static constexpr const char* levelArgs_audioTrackInfo = "AudioTrackInfo";
     static constexpr const char* levelArgs_mode = "LevelMode";
     static constexpr const char* levelArgs_sound = "AudioClip";
+    // Plays tracks back to back: a std::shared_ptr<Logic::RadioPlan>.
+    static constexpr const char* levelArgs_radio = "Radio";
 
     static constexpr const char* levelArgs_mode_standard = "LevelMode_Standard";
     static constexpr const char* levelArgs_mode_free = "LevelMode_Free";

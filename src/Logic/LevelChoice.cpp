@@ -14,7 +14,8 @@ void StartChosenLevel(StartMenuLogic& logic, const LevelChoice& choice) {
     if (auto* manager = Managers::MainManager::Instance()) manager->ShowLoadingScreen();
     logic.SelectCharacter(choice.character);
     logic.SelectLevel(choice.levelState);
-    logic.SelectTrack(choice.track);
+    if (choice.radio) logic.SelectRadio(choice.radio, choice.track);
+    else logic.SelectTrack(choice.track);
     logic.SelectMode(choice.mode);
     logic.StartConfiguratedLevel();
 }

@@ -2,11 +2,13 @@
 #include "Engine/Core/Templates.h"
 #include "SoundUtils/AudioTrackInfo.h"
 
+#include <memory>
 #include <string>
 
 namespace Korvane::Logic {
 
 class StartMenuLogic;
+struct RadioPlan;
 
 // A complete level configuration as the menus collect it.
 struct LevelChoice {
@@ -14,6 +16,7 @@ struct LevelChoice {
     Engine::TemplateRef levelState;
     SoundUtils::AudioTrackInfo track;
     std::string mode;
+    std::shared_ptr<RadioPlan> radio = nullptr; // set: `track` opens a radio of these tracks
 };
 
 // What the menu does on the mode choice: loading screen, the four choices in order, then start.

@@ -13,6 +13,7 @@
 #include "Logic/MenuNotice.h"
 #include "Logic/MusicalLevelState.h"
 #include "Logic/RaceRecorder.h"
+#include "Logic/Radio.h"
 #include "Managers/MainManager.h"
 #include "SoundUtils/ISpectrumObserver.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
@@ -83,6 +84,12 @@ void MusicalLevelLogic::Init() {
 void MusicalLevelLogic::CreateCurves() {
     auto* player = AudioPlayerObj();
     if (!player) return;
+    if (const MusicalLevelState* state = State(); state && state->trackAnalysis) {
+        amplitudes = state->trackAnalysis->amplitudes;
+        beatmap = state->trackAnalysis->beatmap;
+        Engine::Log::Info("Level analysis made ahead: " + std::to_string(beatmap.size()) + " beat-map values");
+        return;
+    }
     auto analysis = SoundUtils::LevelTrackAnalysis::Analyze(player->SoundObj());
     amplitudes = std::move(analysis.amplitudes);
     beatmap = std::move(analysis.beatmap);
@@ -129,6 +136,10 @@ void MusicalLevelLogic::PreGenerateContent(float trackLengthSec) {
 void MusicalLevelLogic::RefuseTrack(const std::string& why) {
     playable_ = false;
     Engine::Log::Error(why);
+    if (Radio* radio = State() ? State()->GetComponent<Radio>() : nullptr) {
+        radio->TrackRefused(why); // the radio goes on with its next track
+        return;
+    }
     MenuNotice::Post(why);
     GoToMenu();
 }

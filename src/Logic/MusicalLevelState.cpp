@@ -5,6 +5,7 @@
 #include "Engine/Core/Object.h"
 #include "Engine/Core/SceneManager.h"
 #include "Logic/MusicalLevelLogic.h"
+#include "Logic/Radio.h"
 #include "Managers/MainManager.h"
 #include "SoundUtils/FmodManager.h"
 #include "StateMachines/StateMachine.h"
@@ -28,16 +29,23 @@ void MusicalLevelState::Enter() {
     character_prefab = LevelArg<Engine::TemplateRef>(*levelArgs_, CommonConstants::levelArgs_characterPrefab);
     sound = LevelArg<Engine::Audio::Sound>(*levelArgs_, CommonConstants::levelArgs_sound);
     trackInfo = LevelArg<SoundUtils::AudioTrackInfo>(*levelArgs_, CommonConstants::levelArgs_audioTrackInfo);
+    if (levelArgs_->contains(CommonConstants::levelArgs_radio))
+        gameObject().AddComponent<Radio>().plan = LevelArg<std::shared_ptr<RadioPlan>>(*levelArgs_, CommonConstants::levelArgs_radio);
     LoadScene();
 }
 
-int MusicalLevelState::Exit() {
-    SceneManager::UnloadSceneAsync(sceneName);
+void MusicalLevelState::ReleaseTrackSound() {
     if (sound) {
         SoundUtils::FmodManager::ReleaseSound(sound);
         Engine::Log::Info("Released the sound of " + trackInfo.path);
     }
     sound = {};
+    trackAnalysis.reset();
+}
+
+int MusicalLevelState::Exit() {
+    SceneManager::UnloadSceneAsync(sceneName);
+    ReleaseTrackSound();
     Engine::Destroy(gameObject());
     return 0;
 }
@@ -101,6 +109,24 @@ void MusicalLevelState::GoToMenu() {
 void MusicalLevelState::RestartLevel() {
     isRestart = true;
     UnloadSceneAsync();
+}
+
+void MusicalLevelState::PlayNext(Engine::Audio::Sound nextSound, SoundUtils::AudioTrackInfo track,
+                                 std::shared_ptr<const SoundUtils::LevelTrackAnalysis> analysis) {
+    ReleaseTrackSound();
+    sound = nextSound;
+    trackInfo = std::move(track);
+    trackAnalysis = std::move(analysis);
+    (*levelArgs_)[CommonConstants::levelArgs_sound] = sound;
+    (*levelArgs_)[CommonConstants::levelArgs_audioTrackInfo] = trackInfo;
+    // The way a restart goes, so the new track's level is set up exactly as a first one is.
+    if (MusicalLevelLogic* logic = GetLevelLogic()) {
+        logic->UnPause();
+        logic->Restart();
+        return;
+    }
+    if (auto* manager = Managers::MainManager::Instance()) manager->ShowLoadingScreen();
+    RestartLevel();
 }
 
 void MusicalLevelState::UnloadSceneAsync() {

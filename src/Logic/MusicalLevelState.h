@@ -7,7 +7,9 @@
 #include "Logic/ILevelState.h"
 #include "Logic/SceneEntryPoint.h"
 #include "SoundUtils/AudioTrackInfo.h"
+#include "SoundUtils/LevelTrackAnalysis.h"
 
+#include <memory>
 #include <string>
 
 namespace Korvane::Logic {
@@ -25,6 +27,8 @@ public:
     SoundUtils::AudioTrackInfo trackInfo;
     std::string sceneName;
     bool devMode = false;
+    // The sound's analysis when it was made ahead (the radio's next track); else the level makes it.
+    std::shared_ptr<const SoundUtils::LevelTrackAnalysis> trackAnalysis;
 
     LevelArgsPtr GetLevelArgs() const override { return levelArgs_; }
     void SetLevelArgs(LevelArgsPtr args) override { levelArgs_ = std::move(args); }
@@ -43,12 +47,17 @@ public:
     void OnSceneLoadedHandler(Engine::Scene& scene, Engine::LoadSceneMode mode);
     void GoToMenu();
     void RestartLevel();
+    // The same level again with another track (the radio's next one): the sound is this state's from
+    // now on, and the current one is released.
+    void PlayNext(Engine::Audio::Sound nextSound, SoundUtils::AudioTrackInfo track,
+                  std::shared_ptr<const SoundUtils::LevelTrackAnalysis> analysis);
     void UnloadSceneAsync();
     void OnSceneUnloadedHandler(Engine::Scene& scene);
 
     void OnDestroy() override;
 
 private:
+    void ReleaseTrackSound();
     void SubscribeLoaded();
     void UnsubscribeLoaded();
     void UnsubscribeUnloaded();

@@ -1,6 +1,9 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Logic/LevelChoice.h"
+#include "Logic/RadioSource.h"
+
+#include <optional>
 
 namespace Korvane::Logic {
 
@@ -9,7 +12,15 @@ namespace Korvane::Logic {
 class ScriptedLevelStart : public Engine::Component {
 public:
     LevelChoice choice;
+    // Set: a radio of these tracks instead of choice.track, once the music scan is done.
+    std::optional<RadioSource> radio;
+    std::optional<int> radioCount;
+
     void Update() override;
+
+private:
+    // False when the source has nothing to play (the menu's notice says so).
+    bool ChooseRadio();
 };
 
 } // namespace Korvane::Logic

@@ -29,7 +29,13 @@ void StartMenuLogic::SelectLevel(const Engine::TemplateRef& levelStatePrefab) {
 }
 
 void StartMenuLogic::SelectTrack(const SoundUtils::AudioTrackInfo& trackInfo) {
+    levelArgs->erase(CommonConstants::levelArgs_radio);
     AddOrUpdateLevelArgs(CommonConstants::levelArgs_audioTrackInfo, trackInfo);
+}
+
+void StartMenuLogic::SelectRadio(std::shared_ptr<RadioPlan> radio, const SoundUtils::AudioTrackInfo& first) {
+    SelectTrack(first);
+    AddOrUpdateLevelArgs(CommonConstants::levelArgs_radio, std::move(radio));
 }
 
 void StartMenuLogic::SelectMode(const std::string& modeName) {

@@ -41,6 +41,11 @@ void StartMenuUIModule::SelectTrack(const SoundUtils::AudioTrackInfo& data) {
     MoveCameraToModeMenu();
 }
 
+void StartMenuUIModule::SelectRadio(std::shared_ptr<Logic::RadioPlan> radio, const SoundUtils::AudioTrackInfo& first) {
+    if (Logic::StartMenuLogic* l = logic.get()) l->SelectRadio(std::move(radio), first);
+    MoveCameraToModeMenu();
+}
+
 void StartMenuUIModule::SelectMode(const std::string& mode) {
     Logic::StartMenuLogic* l = logic.get();
     // A second press while the level is already on its way would start it twice.

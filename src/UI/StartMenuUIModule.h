@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,8 @@ class Transform;
 } // namespace Engine
 namespace Korvane::Logic {
 class StartMenuLogic;
-}
+struct RadioPlan;
+} // namespace Korvane::Logic
 
 namespace Korvane::UI {
 
@@ -46,6 +48,8 @@ public:
     void SelectCharacter(const Engine::TemplateRef& characterPrefab);
     void SelectLevel(const Engine::TemplateRef& levelStatePrefab);
     void SelectTrack(const SoundUtils::AudioTrackInfo& data);
+    // Tracks back to back instead of one; the mode is chosen next, as for one track.
+    void SelectRadio(std::shared_ptr<Logic::RadioPlan> radio, const SoundUtils::AudioTrackInfo& first);
     // Offers the advert, covers the level start with the loading screen and starts the level.
     void SelectMode(const std::string& mode);
 

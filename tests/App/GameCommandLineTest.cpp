@@ -30,6 +30,11 @@ TEST(GameCommandLine, BadArgumentsAreAClearErrorWithExitCodeTwo) {
         {"frobnicate", "Unknown command 'frobnicate'"},
         {"--headless --screenshot /tmp/x.png", "--screenshot needs --seconds, --frames or --at"},
         {"--at 3 --level Vega", "--at needs --screenshot OUT.png and --level THEME"},
+        {"--favourites", "--favourites, --folder and --radio-count need --radio"},
+        {"--radio --favourites --folder /tmp", "--favourites and --folder cannot go together"},
+        {"--radio --track song.mp3", "--radio chooses its own tracks"},
+        {"--radio --radio-count 2.5", "--radio-count needs a whole number of tracks"},
+        {"--radio --folder /no/such/folder --no-render", "--folder /no/such/folder is not a folder"},
     };
     // A theme that is known but not built yet, while there is one.
     Korvane::Content::RegisterAll();

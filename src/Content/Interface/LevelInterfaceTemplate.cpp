@@ -22,6 +22,7 @@
 #include "UI/Modules/SplineCarModules/MainUI.h"
 #include "UI/Modules/SplineCarModules/OrbitalCameraUI.h"
 #include "UI/Modules/SplineCarModules/PauseUI.h"
+#include "UI/Modules/SplineCarModules/RadioUI.h"
 #include "UI/Modules/SplineCarModules/ScreenshotMenuUI.h"
 #include "UI/Modules/SplineCarModules/SplineCarUIModule.h"
 #include "UI/Modules/SplineCarModules/TapsJoystickControl.h"
@@ -138,6 +139,31 @@ void BuildOrbit(GameObject& canvas, SplineCarUIModule& module) {
     go.SetActive(false);
 }
 
+// Below the end screen's panel while a radio plays: the next track and its countdown, and Next; over
+// the race, a skipped track's message. Returns the Next button.
+Engine::Button& BuildRadioStrip(GameObject& endScreen, GameObject& canvas, SplineCarUIModule& module) {
+    auto& host = K::Fill(canvas, "RadioUI");
+    auto& radio = host.AddComponent<RadioUI>();
+    radio.module = &module;
+
+    auto& strip = K::Node(endScreen, "RadioNext", {0.5f, 1.0f}, {0, -12}, {1040, 72});
+    K::Glass(strip, 18);
+    radio.nextLine = &K::Label(K::Node(strip, "Line", {0.0f, 0.5f}, {30, 0}, {760, 60}), "", 28, TextAnchor::MiddleLeft, K::kCyan);
+    auto& next = K::GlassButton(strip, "Next", "Next", {1.0f, 0.5f}, {-110, 0}, {190, 60}, {0.5f, 0.12f, 0.45f, 0.9f});
+    Engine::Ref<RadioUI> target(radio);
+    next.onClick.Subscribe([target] { if (target) target->GoOn(); });
+    radio.nextStrip = &strip;
+    strip.SetActive(false);
+
+    auto& notice = K::Node(host, "RadioNotice", kTop, {0, 262}, {1100, 70}); // below the track's caption
+    K::Glass(notice, 16);
+    radio.noticeLine = &K::Label(K::Fill(notice, "Text"), "", 28, TextAnchor::MiddleCenter, {1.0f, 0.75f, 0.45f, 1.0f});
+    radio.noticeLine->wrap = true;
+    radio.noticeBox = &notice;
+    notice.SetActive(false);
+    return next;
+}
+
 void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
     auto& host = K::Fill(canvas, "EndScreenUI");
     auto& end = host.AddComponent<EndScreenUI>();
@@ -194,9 +220,11 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
     restart.onClick.Subscribe([target] { if (target) target->Restart(); });
     auto& toMenu = K::GlassButton(panel, "Menu", "Menu", {0.5f, 1.0f}, {210, -50}, {380, 110});
     toMenu.onClick.Subscribe([target] { if (target) target->GoToMenu(); });
-    // Left/Right between the two, Enter presses, Escape goes back to the menu.
+    Engine::Button& next = BuildRadioStrip(screen, canvas, module);
+    // Left/Right between them (a radio's Next first, so Enter goes on), Enter presses, Escape goes
+    // back to the menu.
     auto& nav = screen.AddComponent<Engine::NavigationGroup>();
-    nav.items = {&restart, &toMenu};
+    nav.items = {&next, &restart, &toMenu};
     nav.onBack.Subscribe([target] { if (target) target->GoToMenu(); });
     screen.SetActive(false);
 }

@@ -10,12 +10,15 @@
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/NavigationGroup.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Logic/RadioPlaylist.h"
 #include "UI/MenuScreen.h"
 #include "UI/StoreInfoView.h"
 #include "UI/SelectModeUI.h"
 #include "UI/FileBrowserUI.h"
 #include "UI/MusicDropReceiver.h"
+#include "UI/RadioChoiceUI.h"
 #include "UI/SelectLocalTrackUI.h"
 #include "UI/TrackScreenKeys.h"
 #include "UI/StartMenuUIModule.h"
@@ -47,6 +50,53 @@ void BuildTrackSourceScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
     module.trackSelectMode = &screen;
 }
 
+// The Radio choice over the dimmed track screen: its own keys while it is open.
+UI::RadioChoiceUI& BuildRadioChoice(UI::MenuScreen& screen, UI::StartMenuUIModule& module) {
+    auto& host = K::Fill(screen.gameObject(), "RadioChoice");
+    K::Flat(host, {0.0f, 0.0f, 0.03f, 0.6f});
+    auto& choice = host.AddComponent<UI::RadioChoiceUI>();
+    auto& nav = host.AddComponent<Engine::NavigationGroup>();
+    choice.navigation = &nav;
+    choice.screenNavigation = screen.navigation;
+    auto& panel = K::Node(host, "Panel", {0.5f, 0.5f}, {0, 40}, {760, 660});
+    K::Glass(panel, 22).color.a = 0.96f; // the list behind it does not show through
+    K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 40}, {680, 60}), "Radio", 48, TextAnchor::MiddleCenter, K::kWhite, true);
+    K::Label(K::Node(panel, "Hint", {0.5f, 0.0f}, {0, 110}, {680, 36}), "Tracks back to back · ←/→ picks the folder", 24,
+             TextAnchor::MiddleCenter, K::kDim);
+    Engine::Ref<UI::RadioChoiceUI> target(choice);
+    using Kind = Logic::RadioSource::Kind;
+    auto option = [&](const char* name, const char* caption, float y, Kind kind, glm::vec4 fill) -> Engine::Button& {
+        auto& b = K::GlassButton(panel, name, caption, {0.5f, 0.0f}, {0, y}, {640, 84}, fill);
+        b.onClick.Subscribe([target, kind] { if (target) target->Choose(kind); });
+        return b;
+    };
+    auto& all = option("All", "All tracks, shuffled", 180, Kind::All, kChoiceFill);
+    auto& favourites = option("Favourites", "Favourites, shuffled", 284, Kind::Favourites, K::kGlass);
+    auto& folder = option("Folder", "", 388, Kind::Folder, K::kGlass);
+    folder.GetComponent<Engine::RectTransform>()->sizeDelta = {480, 84};
+    choice.folderLabel = &K::Label(K::Fill(folder.gameObject(), "Caption"), "", 28, TextAnchor::MiddleCenter, K::kWhite);
+    // The pointer's way to pick the folder; the keys use Left and Right.
+    auto arrow = [&](const char* name, const char* caption, float x, int step) {
+        auto& b = K::GlassButton(panel, name, caption, {0.5f, 0.0f}, {x, 388}, {70, 84});
+        b.onClick.Subscribe([target, step] { if (target) target->StepFolder(step); });
+    };
+    arrow("PreviousFolder", "‹", -285, -1);
+    arrow("NextFolder", "›", 285, 1);
+    auto& message = K::Label(K::Node(panel, "Message", {0.5f, 0.0f}, {0, 486}, {700, 44}), "", 24, TextAnchor::MiddleCenter,
+                             {1.0f, 0.75f, 0.45f, 1.0f});
+    message.wrap = true;
+    message.gameObject().SetActive(false);
+    choice.messageLabel = &message;
+    auto& cancel = K::GlassButton(panel, "Cancel", "Cancel", {0.5f, 1.0f}, {0, -36}, {240, 64});
+    cancel.onClick.Subscribe([target] { if (target) target->Close(); });
+    nav.items = {&all, &favourites, &folder, &cancel};
+    choice.onChosen.Subscribe([ui = Target(module)](std::shared_ptr<Logic::RadioPlan> plan, const SoundUtils::AudioTrackInfo& first) {
+        if (ui) ui->SelectRadio(std::move(plan), first);
+    });
+    host.SetActive(false);
+    return choice;
+}
+
 void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "LocalTracksScreen", *room.localTracksView);
     ScreenTitle(screen.gameObject(), "Choose a track",
@@ -57,9 +107,14 @@ void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
     auto& tracks = BuildTrackScreen(panel, parts);
     auto target = Target(module);
     tracks.onTrackChosen.Subscribe([target](const SoundUtils::AudioTrackInfo& track) { if (target) target->SelectTrack(track); });
+    auto& radioButton = K::GlassButton(screen.gameObject(), "Radio", "Radio", {0, 1}, {260, -166}, {380, 84}, kChoiceFill);
     auto& sources = K::GlassButton(screen.gameObject(), "Sources", "Other sources", {0, 1}, {260, -60}, {380, 84});
     sources.onClick.Subscribe([target] { if (target) target->MoveCameraToTracksMenu(); });
-    ListNavigation(screen.gameObject(), *screen.navigation, *tracks.pageView, parts, {&sources, &BackButton(screen.gameObject(), module)});
+    ListNavigation(screen.gameObject(), *screen.navigation, *tracks.pageView, parts,
+                   {&radioButton, &sources, &BackButton(screen.gameObject(), module)});
+    // Built last: it draws over the whole screen.
+    Engine::Ref<UI::RadioChoiceUI> radio(BuildRadioChoice(screen, module));
+    radioButton.onClick.Subscribe([radio] { if (radio) radio->Open(); });
     auto& keys = screen.gameObject().AddComponent<UI::TrackScreenKeys>();
     keys.screen = &tracks;
     keys.navigation = screen.navigation;
