@@ -11,6 +11,8 @@
 
 #if defined(__SSE__)
 #include <xmmintrin.h>
+#elif defined(__aarch64__)
+#include <arm_neon.h>
 #endif
 
 namespace SoundUtils {
@@ -84,8 +86,9 @@ void ReadWindow(const PcmData& sound, const Geometry& g, std::int64_t w, Buffer&
     std::fill(buffer.begin() + available, buffer.end(), std::complex<float>{});
 }
 
-// row[k] = sqrt(re^2 + im^2) of entry k. Four at a time with SSE where available: the same
+// row[k] = sqrt(re^2 + im^2) of entry k. Four at a time with SSE or NEON where available: the same
 // correctly rounded operations, which the compiler will not vectorise itself because of errno.
+// The multiplies and the add stay separate (no fused multiply-add), as in the scalar loop.
 void Magnitudes(const Buffer& buffer, std::vector<float>& row) {
     const float* data = reinterpret_cast<const float*>(buffer.data());
     float* out = row.data();
@@ -97,6 +100,11 @@ void Magnitudes(const Buffer& buffer, std::vector<float>& row) {
         const __m128 re = _mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0));
         const __m128 im = _mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1));
         _mm_storeu_ps(out + k, _mm_sqrt_ps(_mm_add_ps(_mm_mul_ps(re, re), _mm_mul_ps(im, im))));
+    }
+#elif defined(__aarch64__)
+    for (; k + 4 <= row.size(); k += 4) {
+        const float32x4x2_t z = vld2q_f32(data + 2 * k); // de-interleaves: val[0] = re, val[1] = im
+        vst1q_f32(out + k, vsqrtq_f32(vaddq_f32(vmulq_f32(z.val[0], z.val[0]), vmulq_f32(z.val[1], z.val[1]))));
     }
 #endif
     for (; k < row.size(); ++k) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <numeric>
 #include <vector>
 
@@ -90,6 +91,33 @@ TEST(TrackAnalyzer, EveryRowIsTheSpectrumOfItsOwnWindowAcrossBatches) {
     for (int i : {0, 30, 31, 62, 93, 99}) {
         EXPECT_NEAR(r.spectrogram[i][0], 300.0f * float(i + 1) / 32768.0f, 1e-6f) << "row " << i;
         for (int k = 1; k < fft / 2; ++k) ASSERT_NEAR(r.spectrogram[i][k], 0.0f, 1e-6f) << "row " << i << " bin " << k;
+    }
+}
+
+// Every bin is the correctly rounded sqrt(re * re + im * im) of the transform, with no fused
+// multiply-add and no lane mixed up, whichever vector path the processor takes (a four-point
+// transform's row of two takes the scalar loop).
+TEST(TrackAnalyzer, RowsAreTheExactMagnitudesOfTheTransform) {
+    for (const int fft : {4, 1024}) {
+        std::vector<std::int16_t> samples(static_cast<std::size_t>(fft));
+        std::uint32_t state = 12345u;
+        for (auto& s : samples) {
+            state = state * 1664525u + 1013904223u;
+            s = static_cast<std::int16_t>(state >> 16);
+        }
+        std::vector<std::complex<float>> window(samples.size());
+        for (std::size_t j = 0; j < samples.size(); ++j)
+            window[j] = {std::fabs(static_cast<float>(samples[j]) * (1.0f / 32768.0f)), 0.0f};
+        MathUtils::FFT::CalculateFFT(window);
+        std::vector<float> expected(static_cast<std::size_t>(fft / 2));
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const float re = window[k].real(), im = window[k].imag();
+            const float re2 = re * re, im2 = im * im;
+            expected[k] = std::sqrt(re2 + im2);
+        }
+        const Result r = Analyze(View(samples, 8000, 1), fft, 1, 32);
+        ASSERT_EQ(r.spectrogram.size(), 1u);
+        EXPECT_EQ(r.spectrogram[0], expected) << "fft " << fft;
     }
 }
 

@@ -72,6 +72,21 @@ struct ResamplerFreer {
     void operator()(SwrContext* s) const { swr_free(&s); }
 };
 
+// FFmpeg's floating-point MPEG-audio decoders run each processor's own vector code, which rounds
+// differently; the fixed-point ones compute the same samples on every processor (and the game
+// keeps 16-bit samples anyway), so an MP3 has the same beats on a phone as on a PC.
+const AVCodec* SameOnEveryProcessor(const AVCodec* codec) {
+    const char* fixedPoint = nullptr;
+    switch (codec->id) {
+    case AV_CODEC_ID_MP3: fixedPoint = "mp3"; break;
+    case AV_CODEC_ID_MP2: fixedPoint = "mp2"; break;
+    case AV_CODEC_ID_MP1: fixedPoint = "mp1"; break;
+    default: return codec;
+    }
+    const AVCodec* found = avcodec_find_decoder_by_name(fixedPoint);
+    return found ? found : codec;
+}
+
 void CheckSize(std::uint64_t frames, int rate, int channels) {
     if (static_cast<double>(frames) > kMaxDecodedSeconds * rate)
         Fail("it is longer than the limit of " + std::to_string(int(kMaxDecodedSeconds / 3600)) + " hours");
@@ -186,6 +201,7 @@ private:
         _index = av_find_best_stream(raw, AVMEDIA_TYPE_AUDIO, -1, -1, &codec, 0);
         if (_index == AVERROR_STREAM_NOT_FOUND) Fail("it has no audio stream");
         if (_index < 0 || !codec) Fail("no decoder is available for its audio codec");
+        codec = SameOnEveryProcessor(codec);
         _stream = raw->streams[_index];
         for (unsigned i = 0; i < raw->nb_streams; ++i)
             if (int(i) != _index) raw->streams[i]->discard = AVDISCARD_ALL;

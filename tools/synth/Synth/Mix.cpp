@@ -1,5 +1,7 @@
 #include "Synth/Mix.h"
 
+#include "Synth/PortableMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ std::int64_t Mix::FrameAt(double seconds) const { return static_cast<std::int64_
 
 void Mix::Add(std::int64_t frame, float value, float pan) {
     const float angle = (pan + 1.0f) * 0.25f * 3.14159265f;
-    AddStereo(frame, value * std::cos(angle), value * std::sin(angle));
+    AddStereo(frame, value * Cos(angle), value * Sin(angle));
 }
 
 void Mix::AddStereo(std::int64_t frame, float left, float right) {
@@ -35,8 +37,8 @@ Pcm Mix::ToPcm(int channels, float peak, double fadeInSec, double fadeOutSec, fl
     pcm.sampleRate = _rate;
     pcm.channels = channels;
     pcm.samples.reserve(_left.size() * static_cast<std::size_t>(channels));
-    const float shapeNorm = drive > 0.0f ? peak / std::tanh(drive) : 0.0f;
-    auto shape = [&](float v) { return drive > 0.0f ? std::tanh(drive * v / peak) * shapeNorm : v; };
+    const float shapeNorm = drive > 0.0f ? peak / Tanh(drive) : 0.0f;
+    auto shape = [&](float v) { return drive > 0.0f ? Tanh(drive * v / peak) * shapeNorm : v; };
     auto toInt = [&](float v) { return static_cast<std::int16_t>(std::lround(std::clamp(shape(v), -1.0f, 1.0f) * 32767.0f)); };
     for (std::size_t i = 0; i < _left.size(); ++i) {
         const double pos = static_cast<double>(i);

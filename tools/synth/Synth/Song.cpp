@@ -1,6 +1,7 @@
 #include "Synth/Song.h"
 
 #include "Synth/Mix.h"
+#include "Synth/PortableMath.h"
 #include "Synth/Voices.h"
 
 #include <cmath>
@@ -15,7 +16,7 @@ float DegreeHz(float tonicHz, int degree) {
     const int octave = degree >= 0 ? degree / 7 : -((-degree + 6) / 7);
     const int step = degree - octave * 7;
     const int semitones = kMinorScale[static_cast<std::size_t>(step)] + 12 * octave;
-    return tonicHz * std::pow(2.0f, static_cast<float>(semitones) / 12.0f);
+    return tonicHz * Pow(2.0f, static_cast<float>(semitones) / 12.0f);
 }
 
 // A four-bar melody of 16th steps: scale-degree offsets from the bar's chord root, -99 for a rest

@@ -1,5 +1,7 @@
 #include "Synth/Voices.h"
 
+#include "Synth/PortableMath.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,7 +16,7 @@ public:
     float Process(float x, float cutoff, float rate) {
         if (cutoff != _cutoff) {
             _cutoff = cutoff;
-            _f = 2.0f * std::sin(3.14159265f * std::min(cutoff, rate / 6.0f) / rate);
+            _f = 2.0f * Sin(3.14159265f * std::min(cutoff, rate / 6.0f) / rate);
         }
         const float f = _f;
         _low += f * _band;
@@ -64,10 +66,10 @@ void Voices::Kick(Mix& mix, double start, float gain) {
     const float rate = static_cast<float>(mix.Rate());
     float phase = 0.0f;
     ForEachFrame(mix, start, 0.4f, [&](std::int64_t frame, float t) {
-        phase += kTwoPi * (45.0f + 110.0f * std::exp(-t / 0.035f)) / rate;
-        const float body = std::sin(phase) * std::exp(-t / 0.16f);
-        const float click = std::exp(-t / 0.003f) * 0.4f;
-        mix.Add(frame, gain * (body + click * std::sin(phase * 7.0f)), 0.0f);
+        phase += kTwoPi * (45.0f + 110.0f * Exp(-t / 0.035f)) / rate;
+        const float body = Sin(phase) * Exp(-t / 0.16f);
+        const float click = Exp(-t / 0.003f) * 0.4f;
+        mix.Add(frame, gain * (body + click * Sin(phase * 7.0f)), 0.0f);
     });
 }
 
@@ -77,8 +79,8 @@ void Voices::Snare(Mix& mix, double start, float gain, Noise& noise) {
         const float white = noise.Next();
         const float bright = white - previous;
         previous = white;
-        const float tone = std::sin(kTwoPi * 185.0f * t) * std::exp(-t / 0.05f) * 0.6f;
-        mix.Add(frame, gain * (tone + bright * std::exp(-t / 0.07f) * 0.5f), -0.1f);
+        const float tone = Sin(kTwoPi * 185.0f * t) * Exp(-t / 0.05f) * 0.6f;
+        mix.Add(frame, gain * (tone + bright * Exp(-t / 0.07f) * 0.5f), -0.1f);
     });
 }
 
@@ -91,7 +93,7 @@ void Voices::Hat(Mix& mix, double start, float gain, bool open, Noise& noise) {
         const float high = white - 2.0f * x1 + x2; // second difference: a steep high-pass
         x2 = x1;
         x1 = white;
-        mix.Add(frame, gain * 0.25f * high * std::exp(-t / decay), 0.35f);
+        mix.Add(frame, gain * 0.25f * high * Exp(-t / decay), 0.35f);
     });
 }
 
@@ -103,10 +105,10 @@ void Voices::Bass(Mix& mix, double start, double length, float freq, float gain)
     float sub = 0.0f;
     ForEachFrame(mix, start, len, [&](std::int64_t frame, float t) {
         sub += kTwoPi * freq / rate;
-        const float cutoff = 180.0f + 1500.0f * std::exp(-t / 0.07f);
+        const float cutoff = 180.0f + 1500.0f * Exp(-t / 0.07f);
         const float body = filter.Process(saw.Next(freq, rate), cutoff, rate);
         const float env = Envelope(t, len, 0.004f, 0.03f);
-        mix.Add(frame, gain * env * (0.7f * body + 0.5f * std::sin(sub)), 0.0f);
+        mix.Add(frame, gain * env * (0.7f * body + 0.5f * Sin(sub)), 0.0f);
     });
 }
 
@@ -117,10 +119,10 @@ void Voices::Lead(Mix& mix, double start, double length, float freq, float gain,
     Saw b;
     LowPass filter;
     ForEachFrame(mix, start, len, [&](std::int64_t frame, float t) {
-        const float vibrato = t > 0.15f ? 1.0f + 0.004f * std::sin(kTwoPi * 5.5f * t) : 1.0f;
+        const float vibrato = t > 0.15f ? 1.0f + 0.004f * Sin(kTwoPi * 5.5f * t) : 1.0f;
         const float raw = a.Next(freq * 1.004f * vibrato, rate) + b.Next(freq * 0.996f * vibrato, rate);
-        const float cutoff = 1800.0f + 2600.0f * std::exp(-t / 0.18f);
-        const float decay = 0.7f + 0.3f * std::exp(-t / 0.15f);
+        const float cutoff = 1800.0f + 2600.0f * Exp(-t / 0.18f);
+        const float decay = 0.7f + 0.3f * Exp(-t / 0.15f);
         const float env = Envelope(t, len, 0.01f, std::min(0.12f, len * 0.5f)) * decay;
         mix.Add(frame, gain * 0.35f * env * filter.Process(raw, cutoff, rate), pan);
     });
@@ -156,8 +158,8 @@ void Voices::Riser(Mix& mix, double start, double length, float gain, Noise& noi
 
 void Voices::Click(Mix& mix, double start, float gain, float pan, Noise& noise) {
     ForEachFrame(mix, start, 0.12f, [&](std::int64_t frame, float t) {
-        const float tick = noise.Next() * std::exp(-t / 0.01f);
-        const float thump = std::sin(kTwoPi * 220.0f * t) * std::exp(-t / 0.03f);
+        const float tick = noise.Next() * Exp(-t / 0.01f);
+        const float thump = Sin(kTwoPi * 220.0f * t) * Exp(-t / 0.03f);
         mix.Add(frame, gain * (0.6f * tick + 0.4f * thump), pan);
     });
 }

@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# Checks that the arm64 build computes exactly what the x86-64 build does: the synthesised test
+# fixtures and demo music, the analysis of every fixture and demo track (format, beats and their
+# strengths), track shapes (every control point, built from the envelope) and headless self-driving
+# races. Only timings and the runs' own folders may differ.
+#   scripts/compare-arm64.sh [X86_64_BUILD] [ARM64_BUILD]   (defaults: build/test build/arm64)
+# The demo tracks are Ogg Vorbis, which FFmpeg decodes in floating point with each processor's own
+# vector code: they are compared as decoded once on this machine, and the processors' own decodings
+# are only reported.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+host=${1:-build/test}
+arm=${2:-build/arm64}
+for b in "$host" "$arm"; do
+  [ -x "$b/korvane" ] || { echo "compare-arm64: no game in $b (build it first)" >&2; exit 2; }
+done
+file -L "$arm/korvane" | grep -q aarch64 || { echo "compare-arm64: $arm/korvane is not an arm64 program" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+checked=0
+failed=0
+timings='/"(decode|analyse)_ms"|wall|^Ran [0-9]+ frames/d'
+
+# Runs one command line in both builds, each in a fresh home of the same name, and keeps what it
+# prints without the timings.
+run_both() {
+  local name=$1 b dir
+  shift
+  for b in host arm; do
+    dir=$host
+    [ "$b" = arm ] && dir=$arm
+    mkdir -p "$work/home"
+    KORVANE_HOME="$work/home" "$dir/korvane" "$@" 2>&1 | sed -E "$timings" >"$work/$name.$b" || true
+    rm -rf "$work/home"
+  done
+}
+
+same() {
+  local name=$1
+  shift
+  run_both "$name" "$@"
+  checked=$((checked + 1))
+  if cmp -s "$work/$name.host" "$work/$name.arm"; then
+    echo "same: $name ($(wc -l <"$work/$name.host") lines)"
+  else
+    failed=$((failed + 1))
+    echo "DIFFERENT: $name"
+    diff "$work/$name.host" "$work/$name.arm" | head -20 || true
+  fi
+}
+
+# Files the two builds generated: the same samples (an Ogg stream's serial number is random).
+same_audio() {
+  checked=$((checked + 1))
+  local a b
+  a=$(ffmpeg -v error -i "$1" -f md5 -)
+  b=$(ffmpeg -v error -i "$2" -f md5 -)
+  if [ "$a" = "$b" ]; then echo "same: ${1#"$host"/}"; else failed=$((failed + 1)); echo "DIFFERENT: $1 $2"; fi
+}
+
+for f in "$host"/testdata/*.wav "$host"/testdata/*.mp3 "$host"/assets/music/*; do same_audio "$f" "$arm/${f#"$host"/}"; done
+
+inputs=("$host"/testdata/*.wav "$host"/testdata/*.mp3)
+for f in "$host"/assets/music/*.ogg; do
+  wav=$work/$(basename "$f" .ogg).wav
+  ffmpeg -v error -i "$f" -c:a pcm_s16le "$wav"
+  inputs+=("$wav")
+done
+for f in "${inputs[@]}"; do same "analyse-$(basename "$f")" analyse "$f" --json; done
+
+song=$host/testdata/song90_44100_stereo.wav
+demo=$work/neon-drift.wav
+for level in Vega Legacy Seeker; do
+  for track in "$song" "$demo"; do same "track-$level-$(basename "$track")" track "$track" --level "$level" --csv; done
+done
+same "track-offset-$(basename "$song")" track "$song" --builder offset --csv
+
+# A race's result file (its log's order may vary with the threads').
+race() {
+  local name=$1 b dir
+  shift
+  for b in host arm; do
+    dir=$host
+    [ "$b" = arm ] && dir=$arm
+    mkdir -p "$work/home"
+    KORVANE_HOME="$work/home" "$dir/korvane" --no-render --autoplay --result-json "$work/home/race.json" "$@" >/dev/null 2>&1 || true
+    sed -E "$timings" "$work/home/race.json" >"$work/$name.$b" 2>/dev/null || echo "no result" >"$work/$name.$b"
+    rm -rf "$work/home"
+  done
+  checked=$((checked + 1))
+  if ! grep -q '"stars"' "$work/$name.host"; then
+    failed=$((failed + 1))
+    echo "DIFFERENT: $name (no result from $host)"
+  elif cmp -s "$work/$name.host" "$work/$name.arm"; then
+    echo "same: $name ($(tr -d '\n' <"$work/$name.host"))"
+  else
+    failed=$((failed + 1))
+    echo "DIFFERENT: $name"
+    diff "$work/$name.host" "$work/$name.arm" || true
+  fi
+}
+
+race race-Vega-click --level Vega --track "$host/testdata/click_44100_stereo.wav"
+race race-Legacy-Hard-song --level Legacy --mode Hard --track "$song"
+race race-Seeker-demo --level Seeker --track "$demo"
+
+for f in "$host"/assets/music/*.ogg; do
+  name=decoded-$(basename "$f")
+  run_both "$name" analyse "$f" --json
+  if cmp -s "$work/$name.host" "$work/$name.arm"; then
+    echo "note: $(basename "$f") decodes to the same beats on both processors"
+  else
+    echo "note: $(basename "$f") decoded by each processor's own Vorbis decoder: $(diff "$work/$name.host" "$work/$name.arm" | grep -c '^<' || true) of $(wc -l <"$work/$name.host") lines of its analysis differ"
+  fi
+done
+
+echo "compare-arm64: $((checked - failed)) passed, $failed failed"
+[ "$failed" -eq 0 ]
