@@ -14,7 +14,7 @@ arm=${2:-build/arm64}
 for b in "$host" "$arm"; do
   [ -x "$b/korvane" ] || { echo "compare-arm64: no game in $b (build it first)" >&2; exit 2; }
 done
-file -L "$arm/korvane" | grep -q aarch64 || { echo "compare-arm64: $arm/korvane is not an arm64 program" >&2; exit 2; }
+readelf -h "$arm/korvane" | grep -q AArch64 || { echo "compare-arm64: $arm/korvane is not an arm64 program" >&2; exit 2; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,32 +23,59 @@ checked=0
 failed=0
 timings='/"(decode|analyse)_ms"|wall|^Ran [0-9]+ frames/d'
 
-# Runs one command line in both builds, each in a fresh home of the same name, and keeps what it
-# prints without the timings.
-run_both() {
-  local name=$1 b dir
-  shift
+# Calls `FUNCTION BUILD OUT ARGS...` for each build, in a fresh home of the same name ($work/home).
+in_both() {
+  local name=$1 fn=$2 b dir
+  shift 2
   for b in host arm; do
     dir=$host
     [ "$b" = arm ] && dir=$arm
     mkdir -p "$work/home"
-    KORVANE_HOME="$work/home" "$dir/korvane" "$@" 2>&1 | sed -E "$timings" >"$work/$name.$b" || true
+    "$fn" "$dir" "$work/$name.$b" "$@"
     rm -rf "$work/home"
   done
 }
 
-same() {
-  local name=$1
-  shift
-  run_both "$name" "$@"
+# What the game prints, without the timings.
+printed() {
+  local dir=$1 out=$2
+  shift 2
+  KORVANE_HOME="$work/home" "$dir/korvane" "$@" 2>&1 | sed -E "$timings" >"$out" || true
+}
+
+# A self-driving race's result file (the log's order may vary with the threads').
+raced() {
+  local dir=$1 out=$2
+  shift 2
+  KORVANE_HOME="$work/home" "$dir/korvane" --no-render --autoplay --result-json "$work/home/race.json" "$@" >/dev/null 2>&1 || true
+  sed -E "$timings" "$work/home/race.json" >"$out" 2>/dev/null || echo "no result" >"$out"
+}
+
+verdict() {
+  local name=$1 shown=$2
   checked=$((checked + 1))
   if cmp -s "$work/$name.host" "$work/$name.arm"; then
-    echo "same: $name ($(wc -l <"$work/$name.host") lines)"
+    echo "same: $name ($shown)"
   else
     failed=$((failed + 1))
     echo "DIFFERENT: $name"
     diff "$work/$name.host" "$work/$name.arm" | head -20 || true
   fi
+}
+
+same() {
+  local name=$1
+  shift
+  in_both "$name" printed "$@"
+  verdict "$name" "$(wc -l <"$work/$name.host") lines"
+}
+
+race() {
+  local name=$1
+  shift
+  in_both "$name" raced "$@"
+  grep -q '"stars"' "$work/$name.host" || echo "no result from $host" >"$work/$name.host"
+  verdict "$name" "$(tr -d '\n' <"$work/$name.host")"
 }
 
 # Files the two builds generated: the same samples (an Ogg stream's serial number is random).
@@ -77,38 +104,13 @@ for level in Vega Legacy Seeker; do
 done
 same "track-offset-$(basename "$song")" track "$song" --builder offset --csv
 
-# A race's result file (its log's order may vary with the threads').
-race() {
-  local name=$1 b dir
-  shift
-  for b in host arm; do
-    dir=$host
-    [ "$b" = arm ] && dir=$arm
-    mkdir -p "$work/home"
-    KORVANE_HOME="$work/home" "$dir/korvane" --no-render --autoplay --result-json "$work/home/race.json" "$@" >/dev/null 2>&1 || true
-    sed -E "$timings" "$work/home/race.json" >"$work/$name.$b" 2>/dev/null || echo "no result" >"$work/$name.$b"
-    rm -rf "$work/home"
-  done
-  checked=$((checked + 1))
-  if ! grep -q '"stars"' "$work/$name.host"; then
-    failed=$((failed + 1))
-    echo "DIFFERENT: $name (no result from $host)"
-  elif cmp -s "$work/$name.host" "$work/$name.arm"; then
-    echo "same: $name ($(tr -d '\n' <"$work/$name.host"))"
-  else
-    failed=$((failed + 1))
-    echo "DIFFERENT: $name"
-    diff "$work/$name.host" "$work/$name.arm" || true
-  fi
-}
-
 race race-Vega-click --level Vega --track "$host/testdata/click_44100_stereo.wav"
 race race-Legacy-Hard-song --level Legacy --mode Hard --track "$song"
 race race-Seeker-demo --level Seeker --track "$demo"
 
 for f in "$host"/assets/music/*.ogg; do
   name=decoded-$(basename "$f")
-  run_both "$name" analyse "$f" --json
+  in_both "$name" printed analyse "$f" --json
   if cmp -s "$work/$name.host" "$work/$name.arm"; then
     echo "note: $(basename "$f") decodes to the same beats on both processors"
   else
