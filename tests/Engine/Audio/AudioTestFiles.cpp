@@ -82,8 +82,9 @@ bool Encode(const std::string& input, const std::string& output, const std::stri
     return RunFfmpeg("-i " + Quote(input) + " " + arguments + " " + Quote(output));
 }
 
-std::vector<std::int16_t> FfmpegDecode(const std::string& path) {
-    std::string raw = TestSupport::Shell("ffmpeg -nostdin -v error -i " + Quote(path) + " -f s16le -acodec pcm_s16le -");
+std::vector<std::int16_t> FfmpegDecode(const std::string& path, const std::string& decoder) {
+    std::string raw = TestSupport::Shell("ffmpeg -nostdin -v error " + (decoder.empty() ? "" : "-c:a " + decoder + " ") + "-i " +
+                                         Quote(path) + " -f s16le -acodec pcm_s16le -");
     std::vector<std::int16_t> samples(raw.size() / 2);
     for (std::size_t i = 0; i < samples.size(); ++i)
         samples[i] = std::int16_t(std::uint8_t(raw[2 * i]) | (std::uint8_t(raw[2 * i + 1]) << 8));

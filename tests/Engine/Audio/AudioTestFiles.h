@@ -33,8 +33,8 @@ bool RunFfmpeg(const std::string& arguments);
 // Runs the ffmpeg command line on `input` with `arguments` written to `output`; true on success.
 bool Encode(const std::string& input, const std::string& output, const std::string& arguments = "");
 
-// What FFmpeg's own decoder makes of a file: interleaved s16 at the file's rate.
-std::vector<std::int16_t> FfmpegDecode(const std::string& path);
+// What FFmpeg's own decoder (or the one named) makes of a file: interleaved s16 at the file's rate.
+std::vector<std::int16_t> FfmpegDecode(const std::string& path, const std::string& decoder = "");
 
 // ffprobe's stream length of the first audio stream in samples at the stream's rate, or -1.
 std::int64_t ProbeLengthSamples(const std::string& path);

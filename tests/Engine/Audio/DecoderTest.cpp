@@ -25,6 +25,8 @@ struct FormatCase {
     Reference reference = Reference::FfmpegDecoder;
     // MP4 as FFmpeg writes it states the length in whole milliseconds.
     int lengthSlack = 0;
+    // The decoder the game picks where it is not FFmpeg's first choice.
+    const char* decoder = "";
 };
 
 class DecodeFormat : public ::testing::TestWithParam<FormatCase> {};
@@ -46,7 +48,7 @@ TEST_P(DecodeFormat, GivesTheSourceLengthAndFfmpegsSamples) {
     EXPECT_LE(std::abs(std::int64_t(decoded->frames) - std::int64_t(frames)), c.lengthSlack);
     ASSERT_EQ(decoded->samples.size(), std::size_t(decoded->frames) * c.channels);
 
-    auto reference = FfmpegDecode(file);
+    auto reference = FfmpegDecode(file, c.decoder);
     std::int64_t referenceFrames = c.reference == Reference::FfmpegDecoder ? std::int64_t(reference.size() / c.channels)
                                                                            : ProbeLengthSamples(file);
     EXPECT_EQ(std::int64_t(decoded->frames), referenceFrames);
@@ -64,8 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"WavMono96k", "wav", "-c:a pcm_s24le", 96000, 1},
                       FormatCase{"FlacStereo48k", "flac", "", 48000, 2},
                       FormatCase{"FlacMono22k", "flac", "", 22050, 1},
-                      FormatCase{"Mp3Stereo44k", "mp3", "-c:a libmp3lame -b:a 128k", 44100, 2},
-                      FormatCase{"Mp3Mono22k", "mp3", "-c:a libmp3lame -q:a 4", 22050, 1},
+                      // FFmpeg's fixed-point MP3 decoder: the same samples on every processor.
+                      FormatCase{"Mp3Stereo44k", "mp3", "-c:a libmp3lame -b:a 128k", 44100, 2, Reference::FfmpegDecoder, 0, "mp3"},
+                      FormatCase{"Mp3Mono22k", "mp3", "-c:a libmp3lame -q:a 4", 22050, 1, Reference::FfmpegDecoder, 0, "mp3"},
                       FormatCase{"AacStereo48k", "m4a", "-c:a aac -b:a 128k", 48000, 2, Reference::ProbeLength, 48},
                       FormatCase{"AacMono44k", "m4a", "-c:a aac -b:a 64k", 44100, 1, Reference::ProbeLength, 44},
                       FormatCase{"VorbisStereo44k", "ogg", "-c:a libvorbis -q:a 4", 44100, 2},
