@@ -19,6 +19,8 @@ readelf -h "$arm/korvane" | grep -q AArch64 || { echo "compare-arm64: $arm/korva
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+# The x86-64 build is usually the sanitizer build: its leak report is the test suite's business.
+export ASAN_OPTIONS=detect_leaks=0
 checked=0
 failed=0
 timings='/"(decode|analyse)_ms"|wall|^Ran [0-9]+ frames/d'

@@ -4,7 +4,10 @@
 # synthesiser through it, and the kernel hands it every arm64 program the tests start themselves.
 # Then checks that the arm64 build computes exactly what the x86-64 build in build/test does
 # (scripts/compare-arm64.sh), when that build is there.
-# Installs what it needs first (scripts/install-deps.sh arm64). Extra arguments go to ctest.
+# Installs what it needs first (scripts/install-deps.sh arm64). Extra arguments go to ctest:
+# `-L unit` leaves out the suites labelled `rendering` in tests/CMakeLists.txt (those that draw with
+# GL or run whole races, screenshots and signals to a running game), which the software GL driver
+# under the emulator makes far too slow for CI (.ci/run passes `-L unit`).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
