@@ -60,14 +60,15 @@ Synth::Pcm Clicks(int rate, int channels) {
                                        Synth::Fixtures::RightClickTimes());
 }
 
-// Pinned on the transform and analysis before their speed-ups.
+// Pinned on the transform and analysis before their speed-ups; the songs as the synthesiser renders
+// them with its double-precision functions, the same on every processor.
 INSTANTIATE_TEST_SUITE_P(
     Tracks, DemoTrackBeats,
     ::testing::Values(
-        Pinned{"neon_drift", [] { return Song("neon-drift"); }, 476, 0x212fc5ee25dfb142ull, 0x2b74152b2a2d1874ull},
-        Pinned{"midnight_circuit", [] { return Song("midnight-circuit"); }, 513, 0x892c9a59a5e07fb7ull,
-               0x6be1d1f4f40c4cb5ull},
-        Pinned{"glass_horizon", [] { return Song("glass-horizon"); }, 575, 0x5dd0315b42500c86ull, 0x96839db86844a8f2ull},
+        Pinned{"neon_drift", [] { return Song("neon-drift"); }, 476, 0xc634e323439296ddull, 0x916a1a6c06c40f35ull},
+        Pinned{"midnight_circuit", [] { return Song("midnight-circuit"); }, 513, 0xdcd67145ceee4fc1ull,
+               0xb37ad3de93109d8aull},
+        Pinned{"glass_horizon", [] { return Song("glass-horizon"); }, 575, 0x6dd9e6b6223f853bull, 0xd4a3d954ed496666ull},
         Pinned{"clicks_44100_stereo", [] { return Clicks(44100, 2); }, 8, 0xa1570bfa118fce60ull, 0x5b000127caaf92eaull},
         Pinned{"clicks_48000_mono", [] { return Clicks(48000, 1); }, 8, 0xa1a7c5295bd18fd1ull, 0xc588dfcead75e7c9ull},
         Pinned{"clicks_22050_mono", [] { return Clicks(22050, 1); }, 12, 0xfdabc3c3cba2592bull, 0x71f91f57b29117f9ull}),
