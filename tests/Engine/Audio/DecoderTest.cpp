@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
+#include <span>
 #include <sys/stat.h>
 
 using namespace AudioTestFiles;
@@ -31,6 +34,16 @@ struct FormatCase {
 
 class DecodeFormat : public ::testing::TestWithParam<FormatCase> {};
 
+// A cross build compares with the build machine's ffmpeg, whose floating-point decoders (AAC,
+// Vorbis, Opus) round differently on that processor: there the samples may be a few steps apart.
+constexpr int kOtherProcessorsRounding = KORVANE_CROSS_COMPILED ? 4 : 0;
+
+int LargestDifference(std::span<const std::int16_t> a, std::span<const std::int16_t> b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) largest = std::max(largest, std::abs(int(a[i]) - int(b[i])));
+    return largest;
+}
+
 TEST_P(DecodeFormat, GivesTheSourceLengthAndFfmpegsSamples) {
     const FormatCase& c = GetParam();
     TempDir dir;
@@ -54,10 +67,12 @@ TEST_P(DecodeFormat, GivesTheSourceLengthAndFfmpegsSamples) {
     EXPECT_EQ(std::int64_t(decoded->frames), referenceFrames);
     ASSERT_GE(reference.size(), decoded->samples.size());
     reference.resize(decoded->samples.size());
-    EXPECT_TRUE(reference == decoded->samples) << "samples differ from FFmpeg's own decoding";
-    if (std::string(c.extension) == "wav" || std::string(c.extension) == "flac") {
-        EXPECT_TRUE(decoded->samples == source);
-    }
+    const std::string extension = c.extension;
+    const bool lossless = extension == "wav" || extension == "flac";
+    const bool sameOnEveryProcessor = lossless || extension == "mp3";
+    EXPECT_LE(LargestDifference(reference, decoded->samples), sameOnEveryProcessor ? 0 : kOtherProcessorsRounding)
+        << "samples differ from FFmpeg's own decoding";
+    if (lossless) EXPECT_TRUE(decoded->samples == source);
 }
 
 INSTANTIATE_TEST_SUITE_P(
