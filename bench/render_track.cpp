@@ -153,6 +153,9 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
     state.counters["draw_calls"] = last.drawCalls;
     state.counters["triangles"] = static_cast<double>(last.triangles);
     state.counters["fullscreen_passes"] = last.fullScreenPasses;
+    state.counters["fullres_passes"] = last.fullResolutionPasses;
+    state.counters["pass_screens"] = last.passPixels;
+    state.counters["instanced_copies"] = last.instancedCopies;
     state.counters["live_segments"] = LiveSegments();
     state.counters["audio_s"] = preview.audioTime();
     state.counters["quality"] = level;
@@ -163,6 +166,6 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
 
 } // namespace
 
-BENCHMARK(BM_VegaTrackScrolling)->ArgName("quality")->Arg(3)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+BENCHMARK(BM_VegaTrackScrolling)->ArgName("quality")->Arg(3)->Arg(2)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -23,3 +23,10 @@ target_link_libraries(imgui_backends PUBLIC imgui PkgConfig::SDL2 PkgConfig::EPO
 # The OpenGL back end loads GL through libepoxy, like the rest of the renderer.
 target_compile_definitions(imgui_backends PRIVATE IMGUI_IMPL_OPENGL_LOADER_CUSTOM)
 target_compile_options(imgui_backends PRIVATE -w -include epoxy/gl.h)
+
+# The same OpenGL3 back end once more for GL ES 3.0 contexts, its functions renamed ImGui_ImplOpenGLES3_*.
+add_library(imgui_backend_gles STATIC ${IMGUI_BACKENDS_DIR}/imgui_impl_opengl3.cpp)
+target_include_directories(imgui_backend_gles SYSTEM PUBLIC ${CMAKE_CURRENT_LIST_DIR}/imgui_gles /usr/include/imgui /usr/include/imgui/backends)
+target_link_libraries(imgui_backend_gles PUBLIC imgui PkgConfig::EPOXY)
+target_compile_options(imgui_backend_gles PRIVATE -w -include ${CMAKE_CURRENT_LIST_DIR}/imgui_gles/es3_build.h)
+target_link_libraries(imgui_backends PUBLIC imgui_backend_gles)

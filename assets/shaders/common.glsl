@@ -1,6 +1,13 @@
 // Shared inputs of scene shaders: the per-draw matrices, the camera, time and fog.
+#if defined(INSTANCED) && defined(VERTEX)
+// Copies of one mesh in one draw: each copy's matrix is a vertex attribute (slots 5 to 8).
+layout(location = 5) in mat4 a_ObjectToWorld;
+#define _ObjectToWorld a_ObjectToWorld
+#define _NormalMatrix transpose(inverse(mat3(a_ObjectToWorld)))
+#else
 uniform mat4 _ObjectToWorld;
 uniform mat3 _NormalMatrix;
+#endif
 uniform mat4 _MatrixVP;
 uniform vec3 _WorldSpaceCameraPos;
 uniform vec4 _Time;        // t/20, t, 2t, 3t

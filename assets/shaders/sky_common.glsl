@@ -1,6 +1,7 @@
-// What every sky shares: a full-screen triangle drawn behind everything, the view direction of each
-// pixel, and value noise over directions.
-#pragma ztest off
+// What every sky shares: a full-screen triangle at the far plane (depth tested, so it is shaded only
+// where the opaque world leaves it open), the view direction of each pixel, and value noise over
+// directions.
+#pragma ztest on
 #pragma zwrite off
 #pragma cull off
 uniform mat4 _InvMatrixVP;

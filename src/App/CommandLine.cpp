@@ -70,7 +70,9 @@ std::string GameUsage() {
            "                         result per track\n"
            "  --favourites           with --radio: the favourites only\n"
            "  --folder DIR           with --radio: the music in DIR and its sub-folders only\n"
-           "  --radio-count N        with --radio: stop after N tracks\n";
+           "  --radio-count N        with --radio: stop after N tracks\n"
+           "  --seed N               start the random source at N: the same scenery and effects on every run\n"
+           "  --gles                 draw through an OpenGL ES 3.0 context (the phones' renderer)\n";
     return out.str();
 }
 
@@ -147,6 +149,22 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
                     if (*n >= 1 && *n <= 1e6 && *n == static_cast<int>(*n)) o.radioCount = static_cast<int>(*n);
                     else r.error = "--radio-count needs a whole number of tracks, not '" + *v + "'";
                 }
+        } else if (a == "--seed") {
+            if (auto v = value(i, a)) {
+                std::size_t used = 0;
+                unsigned long seed = 0;
+                try {
+                    seed = std::stoul(*v, &used);
+                } catch (...) {
+                    used = 0;
+                }
+                if (used != v->size() || v->front() == '-' || seed > 0xffffffffUL)
+                    r.error = "--seed needs a whole number from 0 to 4294967295, not '" + *v + "'";
+                else
+                    o.seed = static_cast<std::uint32_t>(seed);
+            }
+        } else if (a == "--gles") {
+            o.gles = true;
         } else if (a == "--music-dir") {
             if (auto v = value(i, a)) o.musicDirs.push_back(*v);
         } else {

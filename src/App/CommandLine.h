@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ struct GameOptions {
     bool radioFavourites = false;       // the radio plays the favourites only
     std::optional<std::string> radioFolder; // the radio plays this folder (and its sub-folders) only
     std::optional<int> radioCount;      // the radio stops after this many tracks
+    std::optional<std::uint32_t> seed;  // the random source's start: runs that repeat each other
+    bool gles = false;                  // an OpenGL ES 3.0 context instead of desktop GL 3.3
 };
 
 struct ParseResult {

@@ -3,6 +3,7 @@
 #include "App/RaceResult.h"
 #include "App/ReplayRun.h"
 #include "Engine/Core/Object.h"
+#include "Engine/Core/Random.h"
 
 #include "Content/Content.h"
 #include "Content/Levels/LevelKit.h"
@@ -122,6 +123,7 @@ Engine::AppOptions AppOptionsFor(const GameOptions& options) {
     appOptions.screenshotPath = options.screenshot;
     appOptions.window.width = options.width;
     appOptions.window.height = options.height;
+    appOptions.window.gles = options.gles;
     return appOptions;
 }
 
@@ -202,6 +204,7 @@ int RunGame(GameOptions options) {
     if (auto refused = CheckLevel(options, theme, track)) return *refused;
 
     UI::Modules::SplineCarModules::ControlUI::SetAutoplay(options.autoplay);
+    if (options.seed) Engine::Random::InitState(*options.seed);
     // A player at the menu gets the level previews that are still missing, made in the background.
     UI::LevelPreviewCache::track = FirstDemoTrack();
     UI::LevelPreviewCache::renderInBackground = !options.headless && !theme;

@@ -35,6 +35,9 @@ TEST(GameCommandLine, BadArgumentsAreAClearErrorWithExitCodeTwo) {
         {"--radio --track song.mp3", "--radio chooses its own tracks"},
         {"--radio --radio-count 2.5", "--radio-count needs a whole number of tracks"},
         {"--radio --folder /no/such/folder --no-render", "--folder /no/such/folder is not a folder"},
+        {"--seed -1", "--seed needs a whole number from 0 to 4294967295"},
+        {"--seed 4294967296", "--seed needs a whole number from 0 to 4294967295"},
+        {"--seed 12x", "--seed needs a whole number from 0 to 4294967295"},
     };
     // A theme that is known but not built yet, while there is one.
     Korvane::Content::RegisterAll();

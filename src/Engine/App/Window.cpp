@@ -12,6 +12,7 @@
 #include <epoxy/gl.h>
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
+#include <imgui_impl_opengles3.h>
 #include <imgui_impl_sdl.h>
 
 namespace Engine {
@@ -50,9 +51,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         Log::Error(std::string("Cannot start the video system: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, options.gles ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, options.gles ? 0 : 3);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
@@ -65,14 +66,16 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     }
     w->context_ = SDL_GL_CreateContext(w->window_);
     if (!w->context_) {
-        Log::Error(std::string("Cannot create an OpenGL 3.3 context: ") + SDL_GetError());
+        Log::Error(std::string("Cannot create an ") + (options.gles ? "OpenGL ES 3.0" : "OpenGL 3.3") +
+                   " context: " + SDL_GetError());
         return nullptr;
     }
     SDL_GL_MakeCurrent(w->window_, w->context_);
     PinGraphicsLibraries();
     w->vsync_ = options.vsync && !Offscreen();
     SDL_GL_SetSwapInterval(w->vsync_ ? 1 : 0);
-    GraphicsDevice::OnContextCreated(GraphicsApi::OpenGL33);
+    w->gles_ = options.gles;
+    GraphicsDevice::OnContextCreated(options.gles ? GraphicsApi::OpenGLES30 : GraphicsApi::OpenGL33);
     Log::Info(std::string("OpenGL ") + reinterpret_cast<const char*>(glGetString(GL_VERSION)) + " on " +
               reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + (Offscreen() ? " (offscreen)" : ""));
 
@@ -83,14 +86,16 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     FontLibrary::Load(*io.Fonts, DataFolders::Assets() / "fonts");
     ImGui::StyleColorsDark();
     ImGui_ImplSDL2_InitForOpenGL(w->window_, w->context_);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
+    if (w->gles_) ImGui_ImplOpenGLES3_Init("#version 300 es");
+    else ImGui_ImplOpenGL3_Init("#version 330 core");
     return w;
 }
 
 Window::~Window() {
     if (context_) {
         GraphicsDevice::OnContextDestroyed(); // GPU objects go while their context is current
-        ImGui_ImplOpenGL3_Shutdown();
+        if (gles_) ImGui_ImplOpenGLES3_Shutdown();
+        else ImGui_ImplOpenGL3_Shutdown();
         ImGui_ImplSDL2_Shutdown();
         FontLibrary::Clear(*ImGui::GetIO().Fonts);
         ImGui::DestroyContext();
@@ -109,14 +114,16 @@ bool Window::ProcessEvent(const SDL_Event& event) {
 void Window::DrawableSize(int& width, int& height) const { SDL_GL_GetDrawableSize(window_, &width, &height); }
 
 void Window::BeginGui() {
-    ImGui_ImplOpenGL3_NewFrame();
+    if (gles_) ImGui_ImplOpenGLES3_NewFrame();
+    else ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
 }
 
 void Window::EndGui() {
     ImGui::Render();
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    if (gles_) ImGui_ImplOpenGLES3_RenderDrawData(ImGui::GetDrawData());
+    else ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }

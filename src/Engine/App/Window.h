@@ -18,9 +18,11 @@ struct WindowOptions {
     int width = 1280;
     int height = 720;
     bool vsync = true;
+    bool gles = false; // an OpenGL ES 3.0 context (the phones' API) instead of desktop GL 3.3 core
 };
 
-// The SDL2 window with an OpenGL 3.3 core context (an offscreen one under SDL_VIDEODRIVER=offscreen)
+// The SDL2 window with an OpenGL 3.3 core or OpenGL ES 3.0 context (an offscreen one under
+// SDL_VIDEODRIVER=offscreen)
 // and Dear ImGui set up on it with DejaVu Sans (Latin and Cyrillic).
 class Window {
 public:
@@ -57,6 +59,7 @@ private:
     bool vsync_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    bool gles_ = false;
 };
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Render/ImageEffect.h"
 
+#include <array>
 #include <memory>
 
 namespace Engine {
@@ -9,7 +10,8 @@ namespace Engine {
 class Material;
 
 // Glow around everything brighter than the threshold: a mip chain of the bright parts, blurred
-// on the way up and added back. Works at half resolution unless `fullResolution` is set.
+// on the way up and added back. Works at half resolution unless `fullResolution` is set. As the last
+// effect of an HDR camera the glow is added in the tone-mapping pass.
 class Bloom : public Component, public ImageEffect {
 public:
     float intensity = 1.0f;
@@ -19,9 +21,17 @@ public:
     bool fullResolution = false;
 
     void OnRenderImage(RenderTexture& source, RenderTexture& destination) override;
+    bool BeginFinalPass(RenderTexture& source, Material& finalPass) override;
+    void EndFinalPass(Material& finalPass) override;
 
 private:
+    static constexpr int kMaxLevels = 8;
+    // The blurred glow of `source`, one level of the chain (kept in the chain's textures until Release).
+    RenderTexture& Glow(RenderTexture& source);
+    void ReleaseChain();
+
     std::unique_ptr<Material> material_;
+    std::array<std::shared_ptr<RenderTexture>, kMaxLevels> down_{}, up_{};
 };
 
 } // namespace Engine

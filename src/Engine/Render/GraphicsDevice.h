@@ -21,6 +21,9 @@ public:
     static std::uint64_t Generation();
     // True when a GPU object made in `generation` may still be used or deleted.
     static bool IsLive(std::uint64_t generation);
+    // Floating-point images can be drawn into: always on desktop GL 3.3, on GL ES only with
+    // EXT_color_buffer_float (without it the cameras draw LDR, said once in the log).
+    static bool FloatTargets();
 
     // Caches (shader programs, temporary targets, fallback textures) register a release hook.
     static int AddReleaseHook(std::function<void()> release);

@@ -27,10 +27,10 @@ Material::Material(const Material& other)
 
 int Material::passCount() const { return shader_->passCount(); }
 
-bool Material::SetPass(int pass) {
-    if (!shader_->Use(pass)) return false;
+bool Material::SetPass(int pass, bool instanced) {
+    if (!shader_->Use(pass, instanced)) return false;
     state.Apply();
-    shader_->Upload(pass, params_, id_);
+    shader_->Upload(pass, params_, id_, instanced);
     return true;
 }
 

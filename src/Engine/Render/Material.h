@@ -44,8 +44,9 @@ public:
     const ParameterBlock& parameters() const { return params_; }
 
     int passCount() const;
-    // Makes the pass current: program, render state, parameters. False when the shader failed.
-    bool SetPass(int pass);
+    // Makes the pass current: program (its instanced variant when asked), render state, parameters.
+    // False when the shader failed.
+    bool SetPass(int pass, bool instanced = false);
 
 private:
     std::shared_ptr<Shader> shader_;

@@ -200,4 +200,23 @@ void Mesh::Draw(int lod) {
                    reinterpret_cast<const void*>(lodOffsets_[level]));
 }
 
+void Mesh::DrawInstanced(int lod, unsigned matrices, int count) {
+    const int level = ClampedLod(lod);
+    const std::vector<int>& indices = LodTriangles(level);
+    if (indices.empty() || count <= 0) return;
+    Bind();
+    glBindBuffer(GL_ARRAY_BUFFER, matrices);
+    for (int column = 0; column < 4; ++column) {
+        const GLuint slot = static_cast<GLuint>(kObjectToWorldAttribute + column);
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
+                              reinterpret_cast<const void*>(sizeof(glm::vec4) * column));
+        glVertexAttribDivisor(slot, 1);
+    }
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(lodOffsets_[level]), count);
+    // Plain draws of this mesh read no matrix attribute.
+    for (int column = 0; column < 4; ++column) glDisableVertexAttribArray(static_cast<GLuint>(kObjectToWorldAttribute + column));
+}
+
 } // namespace Engine

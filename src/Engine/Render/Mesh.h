@@ -10,6 +10,9 @@
 
 namespace Engine {
 
+// Vertex attribute slot of the per-copy object matrix in instanced draws (a mat4: slots 5 to 8).
+inline constexpr int kObjectToWorldAttribute = 5;
+
 // A triangle mesh on the CPU with its GPU copy, uploaded lazily when first drawn after a change.
 // Attributes whose length differs from the vertex count are left out of the upload (their shader
 // inputs read the defaults: up normal, zero uv, white colour).
@@ -64,6 +67,8 @@ public:
     // GPU side: uploads what changed and binds the vertex array. Needs a live context.
     void Bind();
     void Draw(int lod = 0); // Bind, then one indexed draw of the level's triangles
+    // One draw of `count` copies, each with its matrix read from `matrices` (a buffer of mat4).
+    void DrawInstanced(int lod, unsigned matrices, int count);
     void ReleaseGpu();
 
 private:

@@ -15,17 +15,23 @@ bool MeshRenderer::GetWorldBounds(Bounds& out) {
     return true;
 }
 
-void MeshRenderer::Draw(const RenderView& view) {
+bool MeshRenderer::AsMeshDraw(const RenderView& view, MeshDraw& out) {
     MeshFilter* filter = GetComponent<MeshFilter>();
-    if (!filter || !filter->mesh || !sharedMaterial()) return;
-    const glm::mat4& m = transform().localToWorldMatrix();
-    int lod = 0;
+    if (!filter || !filter->mesh || !sharedMaterial()) return false;
+    out.mesh = filter->mesh.get();
+    out.objectToWorld = transform().localToWorldMatrix();
+    out.lod = 0;
     if (!lodDistances.empty()) {
-        const Bounds b = filter->mesh->bounds().Transformed(m);
+        const Bounds b = filter->mesh->bounds().Transformed(out.objectToWorld);
         const float d = glm::distance(glm::clamp(view.position, b.min, b.max), view.position);
-        while (lod < static_cast<int>(lodDistances.size()) && d >= lodDistances[lod]) ++lod;
+        while (out.lod < static_cast<int>(lodDistances.size()) && d >= lodDistances[out.lod]) ++out.lod;
     }
-    Graphics::DrawMesh(*filter->mesh, m, *sharedMaterial(), -1, lod);
+    return true;
+}
+
+void MeshRenderer::Draw(const RenderView& view) {
+    MeshDraw draw;
+    if (AsMeshDraw(view, draw)) Graphics::DrawMesh(*draw.mesh, draw.objectToWorld, *sharedMaterial(), -1, draw.lod);
 }
 
 } // namespace Engine

@@ -14,6 +14,7 @@ public:
 
     bool GetWorldBounds(Bounds& out) override;
     void Draw(const RenderView& view) override;
+    bool AsMeshDraw(const RenderView& view, MeshDraw& out) override;
 };
 
 } // namespace Engine

@@ -5,8 +5,10 @@
 #include "Engine/Render/Camera.h"
 #include "Engine/Render/Frustum.h"
 #include "Engine/Render/Graphics.h"
+#include "Engine/Render/GraphicsDevice.h"
 #include "Engine/Render/ImageEffect.h"
 #include "Engine/Render/Material.h"
+#include "Engine/Render/Mesh.h"
 #include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/RenderTexture.h"
 #include "Engine/Render/Renderer.h"
@@ -64,14 +66,12 @@ void SetCameraGlobals(const RenderView& view) {
 
 void Clear(const Camera& camera) {
     glDepthMask(GL_TRUE);
+    RenderState::Forget();
     const glm::vec4 bg = camera.backgroundColor;
     glClearColor(bg.r, bg.g, bg.b, bg.a);
     switch (camera.clearFlags) {
     case CameraClearFlags::SolidColor: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
-    case CameraClearFlags::Skybox:
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-        if (RenderSettings::skybox) Graphics::Blit(nullptr, RenderTexture::active(), *RenderSettings::skybox);
-        break;
+    case CameraClearFlags::Skybox: glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT); break;
     case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); break;
     case CameraClearFlags::Nothing: break;
     }
@@ -83,6 +83,59 @@ float Reach(const Material& m, float sceneReach, float farClip) {
     const ShaderParam* own = m.parameters().Find(Id().fogParams);
     if (!own) return sceneReach;
     return own->vector.w > 0.0f ? own->vector.y : farClip;
+}
+
+// Drawn after the opaque world, behind it (at the far plane, depth tested): the sky is shaded only
+// where nothing covers it, and still lies under everything that blends.
+void DrawSky() {
+    if (RenderSettings::skybox) Graphics::Blit(nullptr, RenderTexture::active(), *RenderSettings::skybox);
+}
+
+bool Opaque(const Material& m) {
+    return !m.state.transparent() && m.state.blend == BlendMode::Off && m.state.zWrite && m.state.zTest;
+}
+
+bool SameRun(const DrawItem& a, const DrawItem& b) {
+    return a.queue == b.queue && a.renderer->sortingOrder == b.renderer->sortingOrder;
+}
+
+// Opaque copies of one mesh with one material, within a run of the same queue and sorting order,
+// go to the GPU as one instanced draw where the nearest of them was (still front to back by and
+// large; opaque draws need no order of their own). Everything else is drawn as sorted. The sky
+// goes in before the first draw that blends.
+void DrawBatched(const std::vector<DrawItem>& items, const RenderView& view, bool& sky) {
+    static std::vector<MeshDraw> draws;
+    static std::vector<char> batchable, done;
+    static std::vector<glm::mat4> copies;
+    const std::size_t n = items.size();
+    draws.assign(n, {});
+    batchable.assign(n, 0);
+    done.assign(n, 0);
+    for (std::size_t i = 0; i < n; ++i)
+        batchable[i] = Opaque(*items[i].renderer->sharedMaterial()) && items[i].renderer->AsMeshDraw(view, draws[i]);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (done[i]) continue;
+        Renderer& r = *items[i].renderer;
+        Material& material = *r.sharedMaterial();
+        if (sky && !Opaque(material)) {
+            DrawSky();
+            sky = false;
+        }
+        if (!batchable[i]) {
+            r.Draw(view);
+            continue;
+        }
+        copies.assign(1, draws[i].objectToWorld);
+        for (std::size_t j = i + 1; j < n && SameRun(items[i], items[j]); ++j) {
+            if (done[j] || !batchable[j] || draws[j].mesh != draws[i].mesh || draws[j].lod != draws[i].lod ||
+                items[j].renderer->sharedMaterial().get() != &material)
+                continue;
+            copies.push_back(draws[j].objectToWorld);
+            done[j] = 1;
+        }
+        if (copies.size() == 1) Graphics::DrawMesh(*draws[i].mesh, copies[0], material, -1, draws[i].lod);
+        else Graphics::DrawMeshInstanced(*draws[i].mesh, copies, material, draws[i].lod);
+    }
 }
 
 void DrawRenderers(const Camera& camera, const RenderView& view) {
@@ -107,13 +160,18 @@ void DrawRenderers(const Camera& camera, const RenderView& view) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.distance < b.distance; // opaque: near first, the depth test skips hidden pixels
     });
-    for (const DrawItem& item : items) item.renderer->Draw(view);
+    bool sky = camera.clearFlags == CameraClearFlags::Skybox;
+    DrawBatched(items, view, sky);
+    if (sky) DrawSky();
 }
 
 } // namespace
 
 void RenderPipeline::RenderFrame() {
     Graphics::ResetStats();
+    // Others (the interface) drew in between: start from what the context really holds.
+    RenderState::Forget();
+    Shader::ForgetCurrentProgram();
     for (Camera* camera : Camera::allCameras())
         if (camera->isActiveAndEnabled()) RenderCamera(*camera);
     RenderTexture::SetActive(nullptr);
@@ -132,8 +190,11 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     const int h = std::max(1, static_cast<int>(static_cast<float>(camera.pixelHeight()) * scale));
     // A target without a depth buffer is drawn through a temporary one that has it; a scaled scene
     // through one of its own size.
-    const bool offscreen = camera.allowHDR || !effects.empty() || (target && !target->hasDepth()) || scale < 1.0f;
-    const TextureFormat format = camera.allowHDR ? TextureFormat::RGBA16F : TextureFormat::RGBA8;
+    // Without floating-point images (GL ES lacking EXT_color_buffer_float) an HDR camera draws as an LDR one.
+    const bool hdr = camera.allowHDR && GraphicsDevice::FloatTargets();
+    const bool offscreen = hdr || !effects.empty() || (target && !target->hasDepth()) || scale < 1.0f;
+    const TextureFormat format = hdr ? TextureFormat::RGBA16F : TextureFormat::RGBA8;
+    Graphics::SetImageSize(w, h);
     std::shared_ptr<RenderTexture> scene = offscreen ? RenderTexture::GetTemporary(w, h, format, true) : nullptr;
     RenderTexture::SetActive(offscreen ? scene.get() : target);
 
@@ -149,17 +210,24 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     DrawRenderers(camera, view);
     if (!offscreen) return;
 
+    // The last effect of an HDR camera may fold into the tone-mapping pass.
+    static Material toneMap(Shader::Find("composite"));
+    ImageEffect* folded = nullptr;
     std::shared_ptr<RenderTexture> image = scene;
     for (ImageEffect* effect : effects) {
+        if (hdr && effect == effects.back() && effect->BeginFinalPass(*image, toneMap)) {
+            folded = effect;
+            break;
+        }
         auto next = RenderTexture::GetTemporary(w, h, format);
         effect->OnRenderImage(*image, *next);
         RenderTexture::ReleaseTemporary(image);
         image = next;
     }
-    if (camera.allowHDR) {
-        static Material toneMap(Shader::Find("composite"));
+    if (hdr) {
         toneMap.parameters().SetFloat(Id().exposure, exposure);
         Graphics::Blit(image.get(), target, toneMap);
+        if (folded) folded->EndFinalPass(toneMap);
     } else {
         Graphics::Blit(image.get(), target);
     }

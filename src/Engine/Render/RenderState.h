@@ -17,7 +17,9 @@ struct RenderState {
     bool transparent() const { return renderQueue >= 2500; }
     bool operator==(const RenderState&) const = default;
 
-    void Apply() const; // sets the GL state
+    void Apply() const; // sets the GL state (what differs from the last state applied)
+    // The GL state was changed behind Apply's back: the next Apply sets everything.
+    static void Forget();
 };
 
 } // namespace Engine

@@ -11,6 +11,7 @@ namespace Engine {
 
 class Camera;
 class Material;
+class Mesh;
 
 // What a renderer needs from the camera drawing it.
 struct RenderView {
@@ -20,6 +21,14 @@ struct RenderView {
     glm::vec3 right{1.0f, 0.0f, 0.0f};
     glm::vec3 up{0.0f, 1.0f, 0.0f};
     glm::vec3 forward{0.0f, 0.0f, 1.0f};
+};
+
+// A renderer's whole draw when it is one mesh with one matrix and its shared material: such draws of
+// the same mesh and material can go to the GPU together, as copies of one instanced draw.
+struct MeshDraw {
+    Mesh* mesh = nullptr;
+    int lod = 0;
+    glm::mat4 objectToWorld{1.0f};
 };
 
 // Base of everything drawn in the world. Holds the shared material; `material()` gives the
@@ -41,6 +50,8 @@ public:
     virtual bool GetWorldBounds(Bounds& out) = 0;
     // Billboards and lines rebuild their geometry for the view here.
     virtual void Draw(const RenderView& view) = 0;
+    // True with `out` filled when Draw would be exactly that one mesh draw.
+    virtual bool AsMeshDraw(const RenderView& /*view*/, MeshDraw& /*out*/) { return false; }
 
     static const std::vector<Renderer*>& all();
 

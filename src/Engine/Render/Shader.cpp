@@ -3,6 +3,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Storage/DataFolders.h"
 #include "Engine/Render/GraphicsDevice.h"
+#include "Engine/Render/Mesh.h"
 #include "Engine/Render/ParameterBlock.h"
 #include "Engine/Render/Texture.h"
 
@@ -23,9 +24,20 @@ struct Shader::Program {
     std::vector<Uniform> uniforms;
     std::vector<std::size_t> samplers; // indexes into uniforms
     std::uint64_t lastKey = 0, lastVersion = 0, lastGlobals = 0;
+    bool perCopyMatrix = false; // the instanced variant reads a_ObjectToWorld
 };
 
 namespace {
+
+// The program last made current in this context: binding it again is skipped.
+struct CurrentProgram {
+    std::uint64_t generation = 0;
+    GLuint id = 0;
+};
+CurrentProgram& Current() {
+    static CurrentProgram current;
+    return current;
+}
 
 bool IsSampler(GLenum type) { return type == GL_SAMPLER_2D; }
 
@@ -141,7 +153,7 @@ Shader::Shader(std::string name, std::string source)
                          : value == "premultiplied" ? BlendMode::Premultiplied
                                                     : BlendMode::Off;
     }
-    programs_.resize(passCount_);
+    programs_.resize(static_cast<std::size_t>(passCount_) * 2);
 }
 
 Shader::~Shader() {
@@ -157,9 +169,10 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
     return shader;
 }
 
-std::string Shader::StageSource(std::string_view source, bool gles, bool vertex, int pass) {
+std::string Shader::StageSource(std::string_view source, bool gles, bool vertex, int pass, bool instanced) {
     std::string out = gles ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
     out += vertex ? "#define VERTEX 1\n" : "#define FRAGMENT 1\n";
+    if (instanced) out += "#define INSTANCED 1\n";
     out += "#define PASS " + std::to_string(pass) + "\n#line 1\n";
     // Our own pragmas are blanked (keeping line numbers), GL would warn about them.
     std::size_t start = 0;
@@ -175,17 +188,17 @@ std::string Shader::StageSource(std::string_view source, bool gles, bool vertex,
     return out;
 }
 
-Shader::Program* Shader::Compiled(int pass) {
+Shader::Program* Shader::Compiled(int pass, bool instanced) {
     if (pass < 0 || pass >= passCount_) return nullptr;
-    std::unique_ptr<Program>& slot = programs_[pass];
+    std::unique_ptr<Program>& slot = programs_[static_cast<std::size_t>(pass) * 2 + (instanced ? 1 : 0)];
     if (slot && GraphicsDevice::IsLive(slot->generation)) return slot->failed ? nullptr : slot.get();
     slot = std::make_unique<Program>();
     slot->generation = GraphicsDevice::Generation();
     if (!releaseHook_) releaseHook_ = GraphicsDevice::AddReleaseHook([this] { Release(); });
 
     const bool gles = GraphicsDevice::Api() == GraphicsApi::OpenGLES30;
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, StageSource(source_, gles, true, pass), name_, pass);
-    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, StageSource(source_, gles, false, pass), name_, pass);
+    GLuint vs = CompileStage(GL_VERTEX_SHADER, StageSource(source_, gles, true, pass, instanced), name_, pass);
+    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, StageSource(source_, gles, false, pass, instanced), name_, pass);
     if (!vs || !fs) {
         if (vs) glDeleteShader(vs);
         if (fs) glDeleteShader(fs);
@@ -201,6 +214,7 @@ Shader::Program* Shader::Compiled(int pass) {
     glBindAttribLocation(prog, 2, "a_UV");
     glBindAttribLocation(prog, 3, "a_Color");
     glBindAttribLocation(prog, 4, "a_Tangent");
+    glBindAttribLocation(prog, kObjectToWorldAttribute, "a_ObjectToWorld");
     glLinkProgram(prog);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -215,7 +229,9 @@ Shader::Program* Shader::Compiled(int pass) {
         return nullptr;
     }
     slot->id = prog;
+    slot->perCopyMatrix = instanced && glGetAttribLocation(prog, "a_ObjectToWorld") == kObjectToWorldAttribute;
     glUseProgram(prog);
+    Current() = {GraphicsDevice::Generation(), prog};
     GLint count = 0;
     glGetProgramiv(prog, GL_ACTIVE_UNIFORMS, &count);
     int unit = 0;
@@ -240,21 +256,32 @@ Shader::Program* Shader::Compiled(int pass) {
     return slot.get();
 }
 
-bool Shader::Use(int pass) {
-    Program* p = Compiled(pass);
+bool Shader::Use(int pass, bool instanced) {
+    Program* p = Compiled(pass, instanced);
     if (!p) return false;
-    glUseProgram(p->id);
+    CurrentProgram& current = Current();
+    if (current.id != p->id || current.generation != GraphicsDevice::Generation()) {
+        glUseProgram(p->id);
+        current = {GraphicsDevice::Generation(), p->id};
+    }
     return true;
 }
 
-const std::vector<Shader::Uniform>& Shader::Uniforms(int pass) {
+void Shader::ForgetCurrentProgram() { Current() = {}; }
+
+bool Shader::SupportsInstancing(int pass) {
+    Program* p = Compiled(pass, true);
+    return p && p->perCopyMatrix;
+}
+
+const std::vector<Shader::Uniform>& Shader::Uniforms(int pass, bool instanced) {
     static const std::vector<Uniform> none;
-    Program* p = Compiled(pass);
+    Program* p = Compiled(pass, instanced);
     return p ? p->uniforms : none;
 }
 
-int Shader::Location(int pass, int propertyId) {
-    Program* p = Compiled(pass);
+int Shader::Location(int pass, int propertyId, bool instanced) {
+    Program* p = Compiled(pass, instanced);
     if (!p) return -1;
     for (const Uniform& u : p->uniforms)
         if (u.id == propertyId) return u.location;
@@ -266,8 +293,8 @@ ParameterBlock& Shader::Globals() {
     return globals;
 }
 
-void Shader::Upload(int pass, const ParameterBlock& block, std::uint64_t blockKey) {
-    Program* p = Compiled(pass);
+void Shader::Upload(int pass, const ParameterBlock& block, std::uint64_t blockKey, bool instanced) {
+    Program* p = Compiled(pass, instanced);
     if (!p) return;
     const ParameterBlock& globals = Globals();
     auto lookup = [&](int id) {
@@ -293,7 +320,10 @@ void Shader::Upload(int pass, const ParameterBlock& block, std::uint64_t blockKe
 
 void Shader::Release() {
     for (auto& p : programs_) {
-        if (p && GraphicsDevice::IsLive(p->generation) && p->id) glDeleteProgram(p->id);
+        if (p && GraphicsDevice::IsLive(p->generation) && p->id) {
+            if (Current().id == p->id) ForgetCurrentProgram();
+            glDeleteProgram(p->id);
+        }
         p.reset();
     }
 }

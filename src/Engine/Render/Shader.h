@@ -13,7 +13,8 @@ class ParameterBlock;
 
 // One GLSL source for desktop GL 3.3 core and GL ES 3.0. The file holds both stages, inside
 // `#ifdef VERTEX` and `#ifdef FRAGMENT`; the version line, precision and `#define PASS n` are
-// injected. `#pragma` lines give the pass count and the default render state:
+// injected. Each pass has a second, instanced variant (`#define INSTANCED 1`) whose object matrix
+// is the per-copy attribute `a_ObjectToWorld` (common.glsl declares it). `#pragma` lines give the pass count and the default render state:
 //   #pragma passes 3 | blend off|alpha|additive|premultiplied | cull back|front|off
 //   #pragma zwrite on|off | ztest on|off | queue 3000
 // and `#pragma default _Color 1 1 1 1` the value of a parameter no material sets.
@@ -35,7 +36,7 @@ public:
     // `<assets>/shaders/<name>.glsl`, cached by name; throws std::runtime_error when missing.
     static std::shared_ptr<Shader> Find(const std::string& name);
     // The full source a stage is compiled from (exposed for tests).
-    static std::string StageSource(std::string_view source, bool gles, bool vertex, int pass);
+    static std::string StageSource(std::string_view source, bool gles, bool vertex, int pass, bool instanced = false);
 
     const std::string& name() const { return name_; }
     int passCount() const { return passCount_; }
@@ -43,9 +44,13 @@ public:
 
     // GPU side (needs a live context). Use compiles on first call; a compile or link failure is
     // logged once and the pass then reports false.
-    bool Use(int pass);
-    const std::vector<Uniform>& Uniforms(int pass);
-    int Location(int pass, int propertyId);
+    bool Use(int pass, bool instanced = false);
+    const std::vector<Uniform>& Uniforms(int pass, bool instanced = false);
+    int Location(int pass, int propertyId, bool instanced = false);
+    // The pass's instanced variant compiles and reads its matrix from the per-copy attribute.
+    bool SupportsInstancing(int pass);
+    // Forget which program is current: the next Use binds it again (after GL code of others).
+    static void ForgetCurrentProgram();
 
     // Values set for every shader (time, fog, camera, light); a material's own value wins.
     static ParameterBlock& Globals();
@@ -56,11 +61,11 @@ public:
     // the uniforms the pass declares, except the per-draw `_ObjectToWorld` and `_NormalMatrix`.
     // `blockKey` names the block (a material's id): an upload of the same block and versions as
     // last time only rebinds its textures.
-    void Upload(int pass, const ParameterBlock& block, std::uint64_t blockKey);
+    void Upload(int pass, const ParameterBlock& block, std::uint64_t blockKey, bool instanced = false);
 
 private:
     struct Program;
-    Program* Compiled(int pass);
+    Program* Compiled(int pass, bool instanced);
     void Release();
 
     std::string name_;

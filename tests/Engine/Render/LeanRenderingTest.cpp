@@ -1,0 +1,156 @@
+#include "RenderSceneFixture.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Math/Rotation.h"
+#include "Engine/Render/Bloom.h"
+#include "Engine/Render/Camera.h"
+#include "Engine/Render/Graphics.h"
+#include "Engine/Render/ImageEffect.h"
+#include "Engine/Render/Material.h"
+#include "Engine/Render/MeshFilter.h"
+#include "Engine/Render/MeshRenderer.h"
+#include "Engine/Render/RenderPipeline.h"
+#include "Engine/Render/RenderSettings.h"
+#include "Engine/Render/RenderTexture.h"
+#include "Engine/Render/Shader.h"
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+using LeanRenderingTest = TestSupport::RenderSceneFixture;
+
+// An effect that hands the image on unchanged: placed after the bloom, it keeps the bloom from
+// folding into the final pass.
+class PassThrough : public Engine::Component, public Engine::ImageEffect {
+public:
+    void OnRenderImage(Engine::RenderTexture& source, Engine::RenderTexture& destination) override {
+        Engine::Graphics::Blit(&source, &destination);
+    }
+};
+
+int MaxDifference(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int worst = a.size() == b.size() ? 0 : 255;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+    return worst;
+}
+
+struct CopiesCase {
+    const char* shader;
+};
+
+class CopiesOfOneMesh : public LeanRenderingTest, public ::testing::WithParamInterface<CopiesCase> {
+protected:
+    // Five copies of one square, scaled and turned differently, in front of the camera.
+    std::vector<Engine::MeshRenderer*> MakeCopies(const std::shared_ptr<Engine::Material>& material) {
+        std::vector<Engine::MeshRenderer*> copies;
+        Engine::MeshRenderer& first = MakeSquare({-6, -3, 12}, {1, 1, 1, 1});
+        const auto mesh = first.GetComponent<Engine::MeshFilter>()->mesh;
+        copies.push_back(&first);
+        for (int i = 1; i < 5; ++i) {
+            auto& go = Engine::GameObject::Create("copy");
+            go.transform().SetPosition({-6.0f + 3.0f * i, -3.0f + 1.5f * i, 12.0f + i});
+            go.transform().SetLocalScale(glm::vec3(0.5f + 0.25f * i, 1.0f, 1.0f));
+            go.transform().SetRotation(Engine::Rotation::Euler({0.0f, 0.0f, 20.0f * i}));
+            go.AddComponent<Engine::MeshFilter>().mesh = mesh;
+            copies.push_back(&go.AddComponent<Engine::MeshRenderer>());
+        }
+        for (Engine::MeshRenderer* r : copies) r->SetSharedMaterial(material);
+        return copies;
+    }
+};
+
+TEST_P(CopiesOfOneMesh, GoInOneInstancedDrawThatLooksLikeSeparateDraws) {
+    Engine::Camera& cam = MakeCamera();
+    Engine::RenderSettings::lightDirection = {0.3f, -1.0f, 0.4f};
+    auto material = std::make_shared<Engine::Material>(Engine::Shader::Find(GetParam().shader));
+    material->SetColor("_Color", {0.2f, 0.8f, 0.4f, 1.0f});
+    material->state.cull = Engine::CullMode::Off;
+    std::vector<Engine::MeshRenderer*> copies = MakeCopies(material);
+    Engine::RenderPipeline::RenderFrame();
+    EXPECT_EQ(Engine::Graphics::stats().drawCalls, 1);
+    EXPECT_EQ(Engine::Graphics::stats().instancedCopies, 5);
+    const auto together = cam.targetTexture->ReadPixels();
+
+    // Each with its own copy of the material: nothing to share, five plain draws.
+    for (Engine::MeshRenderer* r : copies) r->material();
+    Engine::RenderPipeline::RenderFrame();
+    EXPECT_EQ(Engine::Graphics::stats().drawCalls, 5);
+    EXPECT_EQ(Engine::Graphics::stats().instancedCopies, 0);
+    const auto apart = cam.targetTexture->ReadPixels();
+    EXPECT_LE(MaxDifference(together, apart), 1);
+    int lit = 0;
+    for (std::size_t i = 1; i < apart.size(); i += 4) lit += apart[i] > 40;
+    EXPECT_GT(lit, 40) << "the copies are on the picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(Shaders, CopiesOfOneMesh, ::testing::Values(CopiesCase{"unlit"}, CopiesCase{"standard"}),
+                         [](const auto& info) { return std::string(info.param.shader); });
+
+TEST_F(LeanRenderingTest, BlendedDrawsAndDifferentMeshesAreNotMerged) {
+    MakeCamera();
+    auto additive = std::make_shared<Engine::Material>(Engine::Shader::Find("unlit"));
+    additive->state.blend = Engine::BlendMode::Additive;
+    additive->state.zWrite = false;
+    additive->state.renderQueue = 3000;
+    MakeSquare({-3, 0, 10}, {1, 0, 0, 1}).SetSharedMaterial(additive);
+    MakeSquare({3, 0, 10}, {1, 0, 0, 1}).SetSharedMaterial(additive);
+    auto opaque = std::make_shared<Engine::Material>(Engine::Shader::Find("unlit"));
+    MakeSquare({0, 3, 10}, {1, 0, 0, 1}).SetSharedMaterial(opaque); // a mesh of its own each
+    MakeSquare({0, -3, 10}, {1, 0, 0, 1}).SetSharedMaterial(opaque);
+    Engine::RenderPipeline::RenderFrame();
+    EXPECT_EQ(Engine::Graphics::stats().drawCalls, 4);
+    EXPECT_EQ(Engine::Graphics::stats().instancedCopies, 0);
+}
+
+TEST_F(LeanRenderingTest, TheSkyIsBehindOpaqueDrawsAndUnderBlendedOnes) {
+    Engine::Camera& cam = MakeCamera();
+    cam.clearFlags = Engine::CameraClearFlags::Skybox;
+    auto sky = std::make_shared<Engine::Material>(Engine::Shader::Find("sky"));
+    sky->SetColor("_HorizonColor", {0, 0, 0.5f, 1});
+    sky->SetColor("_ZenithColor", {0, 0, 0.5f, 1});
+    sky->SetFloat("_StarDensity", 0.0f);
+    Engine::RenderSettings::skybox = sky;
+    MakeSquare({-1.2f, 0, 5}, {1, 0, 0, 1}); // opaque red on the left
+    auto additive = std::make_shared<Engine::Material>(Engine::Shader::Find("unlit"));
+    additive->state.blend = Engine::BlendMode::Additive;
+    additive->state.zWrite = false;
+    additive->state.renderQueue = 3000;
+    additive->SetColor("_Color", {0, 1, 0, 1});
+    MakeSquare({1.2f, 0, 5}, {0, 1, 0, 1}).SetSharedMaterial(additive); // glowing green on the right
+    Engine::RenderPipeline::RenderFrame();
+    const auto left = Pixel(*cam.targetTexture, 10, 16), right = Pixel(*cam.targetTexture, 22, 16),
+               open = Pixel(*cam.targetTexture, 16, 2);
+    EXPECT_EQ(left[0], 255);
+    EXPECT_EQ(left[2], 0) << "no sky over an opaque draw";
+    EXPECT_EQ(right[1], 255);
+    EXPECT_GT(right[2], 60) << "the glow is added onto the sky";
+    EXPECT_GT(open[2], 60) << "the sky fills what is left open";
+}
+
+TEST_F(LeanRenderingTest, BloomAsTheLastEffectFoldsIntoTheToneMappingWithTheSameResult) {
+    Engine::Camera& cam = MakeCamera(true);
+    MakeSquare({0, 0, 40}, {8, 6, 2, 1});
+    MakeSquare({3, 2, 30}, {0.4f, 0.5f, 0.9f, 1});
+    auto& bloom = cam.gameObject().AddComponent<Engine::Bloom>();
+    bloom.intensity = 0.8f;
+    bloom.threshold = 1.0f;
+    bloom.iterations = 3;
+    Engine::RenderPipeline::RenderFrame();
+    const auto folded = cam.targetTexture->ReadPixels();
+    const Engine::FrameStats foldedStats = Engine::Graphics::stats();
+    EXPECT_EQ(foldedStats.fullResolutionPasses, 1) << "only the final pass is at full resolution";
+    // The final pass plus a chain at half the width and height (a quarter of the pixels) and below.
+    EXPECT_LT(foldedStats.passPixels, 1.75);
+
+    cam.gameObject().AddComponent<PassThrough>();
+    Engine::RenderPipeline::RenderFrame();
+    const auto separate = cam.targetTexture->ReadPixels();
+    EXPECT_EQ(Engine::Graphics::stats().fullResolutionPasses, 3) << "bloom's own combine, the copy and the final pass";
+    EXPECT_LE(MaxDifference(folded, separate), 1);
+    EXPECT_GT(Pixel(*cam.targetTexture, 16, 11)[0], 20) << "the glow is there";
+}
+
+} // namespace
