@@ -2,10 +2,13 @@
 // (llvmpipe when there is no GPU), with the segment window of the level (15 s ahead, 15 s behind).
 // Each iteration is one frame: the world's update (segment creation included), the render pipeline
 // (sky, eight strips, bloom, tone mapping) and the buffer swap.
-// One run per quality level (3 high, 0 minimal): the level's segments, camera precision, bloom
+// One run per quality level (3 high .. 0 minimal): the level's segments, camera precision, bloom
 // chain and fog distance, as the settings' quality list sets them.
 // Counters: main-thread CPU time per frame (update + submission), frame time (wall, GPU work
-// finished each frame), frames per second, draw calls, triangles, full-screen passes, live segments.
+// finished each frame), frames per second, draw calls, copies drawn by instanced draws, triangles,
+// full-screen passes (all of them, and those at full resolution; pass_screens: the pixels they
+// shade, in screens), live segments.
+// bench/render_before_after.sh runs this against an older commit's build in one session.
 //   KORVANE_BENCH_THREADS (default 2): rasteriser threads of llvmpipe (LP_NUM_THREADS).
 //   Run it pinned to two cores for the two-core figure: taskset -c 0,1 bench/bench_render_track
 #include "Content/Levels/Vega/VegaTrack.h"
@@ -41,10 +44,29 @@ constexpr int kHeight = 720;
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSongSeconds = 240;
 
-double ThreadCpuSeconds() {
+double CpuSeconds(clockid_t clock) {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+double ThreadCpuSeconds() { return CpuSeconds(CLOCK_THREAD_CPUTIME_ID); }
+// Every thread's: the rasteriser's threads do most of a frame's work under llvmpipe. On a busy
+// machine this, unlike the wall time, does not grow with the other processes' load.
+double ProcessCpuSeconds() { return CpuSeconds(CLOCK_PROCESS_CPUTIME_ID); }
+
+// Counters an older engine may not have yet: this file also builds against the commit a change is
+// measured against (bench/render_before_after.sh), where they read -1.
+template <typename Stats> double FullResolutionPasses(const Stats& s) {
+    if constexpr (requires { s.fullResolutionPasses; }) return s.fullResolutionPasses;
+    else return -1.0;
+}
+template <typename Stats> double PassScreens(const Stats& s) {
+    if constexpr (requires { s.passPixels; }) return s.passPixels;
+    else return -1.0;
+}
+template <typename Stats> double InstancedCopies(const Stats& s) {
+    if constexpr (requires { s.instancedCopies; }) return s.instancedCopies;
+    else return -1.0;
 }
 
 // Two demo songs back to back, cut to four minutes, analysed as a level does.
@@ -130,6 +152,7 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
     renderCpu = 0.0;
     double cpu = 0.0, wall = 0.0, presentCpu = 0.0;
     long frames = 0;
+    const double processStart = ProcessCpuSeconds();
     Engine::FrameStats last{};
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -145,6 +168,7 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         ++frames;
     }
+    state.counters["cpu_all_threads_ms"] = (ProcessCpuSeconds() - processStart) / frames * 1e3;
     state.counters["cpu_ms_per_frame"] = cpu / frames * 1e3;
     state.counters["cpu_render_ms"] = renderCpu / frames * 1e3;
     state.counters["cpu_present_ms"] = presentCpu / frames * 1e3;
@@ -153,9 +177,9 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
     state.counters["draw_calls"] = last.drawCalls;
     state.counters["triangles"] = static_cast<double>(last.triangles);
     state.counters["fullscreen_passes"] = last.fullScreenPasses;
-    state.counters["fullres_passes"] = last.fullResolutionPasses;
-    state.counters["pass_screens"] = last.passPixels;
-    state.counters["instanced_copies"] = last.instancedCopies;
+    state.counters["fullres_passes"] = FullResolutionPasses(last);
+    state.counters["pass_screens"] = PassScreens(last);
+    state.counters["instanced_copies"] = InstancedCopies(last);
     state.counters["live_segments"] = LiveSegments();
     state.counters["audio_s"] = preview.audioTime();
     state.counters["quality"] = level;

@@ -1,7 +1,8 @@
 // Bloom on a mip chain. Pass 0: keep what is brighter than the threshold (soft knee) while halving;
 // pass 1: halve; pass 2: tent upsample of the smaller level added to the level above it;
-// pass 3: the image plus the glow times the intensity.
-#pragma passes 4
+// pass 3: the image plus the glow times the intensity; pass 4: as pass 2 with four bilinear taps
+// (a 3x3 tent over the smaller level's texels), for the widest level, where nine cost most.
+#pragma passes 5
 #pragma ztest off
 #pragma zwrite off
 #pragma cull off
@@ -35,6 +36,12 @@ vec3 Tent9(vec2 uv) {
     return s * (1.0 / 16.0);
 }
 
+vec3 Tent4(vec2 uv) {
+    vec4 d = _MainTex_TexelSize.xyxy * vec4(-0.5, -0.5, 0.5, 0.5);
+    return 0.25 * (texture(_MainTex, uv + d.xy).rgb + texture(_MainTex, uv + d.zy).rgb +
+                   texture(_MainTex, uv + d.xw).rgb + texture(_MainTex, uv + d.zw).rgb);
+}
+
 void main() {
 #if PASS == 0
     vec3 c = Box4(v_UV);
@@ -47,6 +54,8 @@ void main() {
     fragColor = vec4(Box4(v_UV), 1.0);
 #elif PASS == 2
     fragColor = vec4(texture(_BaseTex, v_UV).rgb + Tent9(v_UV), 1.0);
+#elif PASS == 4
+    fragColor = vec4(texture(_BaseTex, v_UV).rgb + Tent4(v_UV), 1.0);
 #else
     vec4 c = texture(_MainTex, v_UV);
     fragColor = vec4(c.rgb + texture(_BloomTex, v_UV).rgb * _BloomIntensity, c.a);

@@ -1,7 +1,7 @@
+#include "Support/Picture.h"
 #include "Support/RunKorvane.h"
 
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <cmath>
 #include <cstdio>
@@ -14,20 +14,7 @@ namespace {
 using TestSupport::Fixture;
 using TestSupport::RunKorvane;
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-Picture Load(const std::string& path) {
-    Picture p;
-    int n = 0;
-    if (unsigned char* px = stbi_load(path.c_str(), &p.width, &p.height, &n, 3)) {
-        p.rgb.assign(px, px + static_cast<std::size_t>(p.width) * p.height * 3);
-        stbi_image_free(px);
-    }
-    return p;
-}
+using TestSupport::Picture;
 
 // Mean absolute difference per channel, in 0..255 levels.
 double MeanDifference(const Picture& a, const Picture& b) {
@@ -62,7 +49,7 @@ TEST_P(GlesRender, TheFrameMatchesTheDesktopOne) {
     ASSERT_EQ(es.exitCode, 0) << es.out;
     EXPECT_NE(es.out.find("OpenGL ES 3"), std::string::npos) << es.out;
     EXPECT_EQ(es.out.find("[error]"), std::string::npos) << es.out;
-    const Picture a = Load(desktop), b = Load(gles);
+    const Picture a = TestSupport::LoadPicture(desktop), b = TestSupport::LoadPicture(gles);
     std::remove(desktop.c_str());
     std::remove(gles.c_str());
     ASSERT_EQ(a.width, 320);

@@ -1,10 +1,10 @@
 // Every built theme is raced to its end screen by the self-driving car, and its picture is its own.
+#include "Support/Picture.h"
 #include "Support/RunKorvane.h"
 #include "Support/TempHome.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
-#include <stb_image.h>
 
 #include <array>
 #include <cmath>
@@ -49,19 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Themes, ThemeRace, ::testing::ValuesIn(kThemes), [](con
 
 // ---- pictures -----------------------------------------------------------------------------------
 
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgb;
-};
-
-Picture Load(const std::string& path) {
-    Picture p;
-    int n = 0;
-    unsigned char* data = stbi_load(path.c_str(), &p.width, &p.height, &n, 3);
-    if (data) p.rgb.assign(data, data + std::size_t(p.width) * std::size_t(p.height) * 3);
-    stbi_image_free(data);
-    return p;
-}
+using TestSupport::Picture;
 
 constexpr int kHues = 12;
 
@@ -131,7 +119,7 @@ TEST(ThemeLook, EveryThemeIsARichGlowingPictureWithAPaletteOfItsOwn) {
         SCOPED_TRACE(theme);
         const auto run = runs[i].get();
         ASSERT_EQ(run.exitCode, 0) << run.out;
-        const Picture p = Load((home.path() / (theme + ".png")).string());
+        const Picture p = TestSupport::LoadPicture((home.path() / (theme + ".png")).string());
         ASSERT_EQ(p.width, 320);
         EXPECT_GE(ColoursUsed(p), 25);
         EXPECT_GT(GlowShare(p), 0.004);

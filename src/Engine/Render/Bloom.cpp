@@ -9,7 +9,7 @@
 
 namespace Engine {
 namespace {
-enum Pass { Prefilter, Downsample, Upsample, Combine };
+enum Pass { Prefilter, Downsample, Upsample, Combine, UpsampleWidest };
 
 int BloomId() {
     static const int id = PropertyToID("_BloomTex");
@@ -51,7 +51,7 @@ RenderTexture& Bloom::Glow(RenderTexture& source) {
     for (int i = count - 2; i >= 0; --i) {
         up_[i] = RenderTexture::GetTemporary(down_[i]->width(), down_[i]->height(), format);
         p.SetTexture(baseId, down_[i]);
-        Graphics::Blit(below, up_[i].get(), *material_, Upsample);
+        Graphics::Blit(below, up_[i].get(), *material_, i == 0 ? UpsampleWidest : Upsample);
         below = up_[i].get();
     }
     p.SetTexture(baseId, nullptr);
