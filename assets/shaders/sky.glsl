@@ -15,8 +15,11 @@ void main() {
     vec3 c = mix(_HorizonColor.rgb, _ZenithColor.rgb, smoothstep(-0.05, 0.75, up));
     vec3 axis = normalize(_NebulaAxis.xyz + vec3(1e-5));
     float band = exp(-pow(dot(dir, axis) * 6.0, 2.0));
-    float clouds = Noise(dir * 6.0) * 0.6 + Noise(dir * 17.0) * 0.4;
-    c += _NebulaColor.rgb * band * clouds * clouds * 1.6;
+    // Away from the band the clouds would add under a twentieth of a level: their noise is skipped there.
+    if (band > 1e-4) {
+        float clouds = Noise(dir * 6.0) * 0.6 + Noise(dir * 17.0) * 0.4;
+        c += _NebulaColor.rgb * band * clouds * clouds * 1.6;
+    }
     float stars = Stars(dir, 180.0, _StarDensity) + Stars(dir, 90.0, _StarDensity) * 0.7;
     c += vec3(stars) * _StarBrightness * (0.4 + 0.6 * smoothstep(-0.1, 0.4, up)) * (1.0 + band);
     fragColor = vec4(c, 1.0);

@@ -51,6 +51,7 @@ RenderTexture& Bloom::Glow(RenderTexture& source) {
     for (int i = count - 2; i >= 0; --i) {
         up_[i] = RenderTexture::GetTemporary(down_[i]->width(), down_[i]->height(), format);
         p.SetTexture(baseId, down_[i]);
+        PointSampled base(*down_[i]); // read pixel for pixel
         Graphics::Blit(below, up_[i].get(), *material_, i == 0 ? UpsampleWidest : Upsample);
         below = up_[i].get();
     }
@@ -72,7 +73,10 @@ void Bloom::OnRenderImage(RenderTexture& source, RenderTexture& destination) {
     ParameterBlock& p = material_->parameters();
     p.SetTexture(BloomId(), Borrow(glow));
     p.SetFloat(IntensityId(), intensity);
-    Graphics::Blit(&source, &destination, *material_, Combine);
+    {
+        PointSampled image(source); // the glow is read bilinearly, the image pixel for pixel
+        Graphics::Blit(&source, &destination, *material_, Combine);
+    }
     p.SetTexture(BloomId(), nullptr);
     ReleaseChain();
 }

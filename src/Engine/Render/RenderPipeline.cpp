@@ -17,6 +17,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -224,6 +225,9 @@ void RenderPipeline::RenderCamera(Camera& camera) {
         RenderTexture::ReleaseTemporary(image);
         image = next;
     }
+    // At full scale the image is copied pixel for pixel (a scaled one needs its bilinear reads).
+    std::optional<PointSampled> exact;
+    if (scale >= 1.0f) exact.emplace(*image);
     if (hdr) {
         toneMap.parameters().SetFloat(Id().exposure, exposure);
         Graphics::Blit(image.get(), target, toneMap);
@@ -231,6 +235,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     } else {
         Graphics::Blit(image.get(), target);
     }
+    exact.reset();
     RenderTexture::ReleaseTemporary(image);
 }
 

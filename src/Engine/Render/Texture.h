@@ -60,6 +60,23 @@ private:
     WrapMode appliedWrap_ = WrapMode::Repeat;
 };
 
+// While it lives, reads of `texture` take the nearest texel. For a texture read pixel for pixel (a
+// full-screen pass into a target of its own size) that is the value a bilinear read at the texel's
+// centre gives, at a quarter of the reads.
+class PointSampled {
+public:
+    explicit PointSampled(Texture& texture) : texture_(texture), previous_(texture.filterMode) {
+        texture.filterMode = FilterMode::Point;
+    }
+    ~PointSampled() { texture_.filterMode = previous_; }
+    PointSampled(const PointSampled&) = delete;
+    PointSampled& operator=(const PointSampled&) = delete;
+
+private:
+    Texture& texture_;
+    FilterMode previous_;
+};
+
 // A handle to a texture someone else owns, for binding it to a material during one draw.
 inline std::shared_ptr<Texture> Borrow(Texture& texture) { return {&texture, [](Texture*) {}}; }
 
