@@ -241,7 +241,18 @@ void PhysicsWorld::Sync() {
     for (Rigidbody* b : bodies_) SyncBody(*b);
 }
 
-void PhysicsWorld::SyncCollider(Collider& c) {
+void PhysicsWorld::SyncForQuery() {
+    const bool bodiesMove = std::any_of(bodies_.begin(), bodies_.end(), [](Rigidbody* b) { return !b->isKinematic; });
+    if (bodiesMove) {
+        Sync();
+        return;
+    }
+    Resolve();
+    for (Collider* c : colliders_) SyncCollider(*c, false);
+    for (Rigidbody* b : bodies_) SyncBody(*b);
+}
+
+void PhysicsWorld::SyncCollider(Collider& c, bool withBroadphase) {
     ColliderProxy& p = *c.proxy_;
     const Transform& t = c.transform();
     ColliderShape shape = c.ScaledShape(t.lossyScale());
@@ -277,8 +288,13 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         p.pose = m;
         p.object.setWorldTransform(PoseOf(c));
     }
+    if (!withBroadphase) {
+        p.broadphaseStale = p.broadphaseStale || moved || !p.inWorld;
+        return;
+    }
     if (!p.inWorld) AddStandalone(c);
-    else if (moved) world_.updateSingleAabb(&p.object);
+    else if (moved || p.broadphaseStale) world_.updateSingleAabb(&p.object);
+    p.broadphaseStale = false;
 }
 
 void PhysicsWorld::RebuildBodyShape(Rigidbody& b) {
@@ -383,7 +399,7 @@ void PhysicsWorld::Overlap(btCollisionShape& shape, const btTransform& pose, std
                            std::uint32_t layerMask, QueryTriggerInteraction triggers) {
     results.clear();
     if (layerMask == 0) return;
-    Sync();
+    SyncForQuery();
     btCollisionObject query;
     query.setCollisionShape(&shape);
     query.setWorldTransform(pose);
@@ -398,8 +414,9 @@ void PhysicsWorld::Overlap(btCollisionShape& shape, const btTransform& pose, std
         other.getCollisionShape()->getAabb(other.getWorldTransform(), otherMin, otherMax);
         if (TestAabbAgainstAabb2(queryMin, queryMax, otherMin, otherMax)) world_.contactPairTest(&query, &other, callback);
     };
+    // A collider on its own is in the world, or waits with a current pose for the step to put it there.
     for (Collider* c : colliders_)
-        if (c->proxy_->inWorld) test(c->proxy_->object, c->proxy_->layer);
+        if (ColliderProxy& p = *c->proxy_; p.inWorld || (p.broadphaseStale && !p.body)) test(p.object, p.layer);
     for (Rigidbody* b : bodies_)
         if (b->proxy_->inWorld) test(*b->proxy_->body, b->proxy_->settings.layer);
     std::sort(results.begin(), results.end(),

@@ -37,6 +37,9 @@ struct ColliderProxy {
     glm::vec3 center{0.0f};
     int layer = 0;
     bool trigger = false;
+    // `object` has the collider's current pose and shape, but the broadphase has not been told
+    // (nor, when it is out of the world, been given the object): the next full sync does it.
+    bool broadphaseStale = false;
 };
 
 struct BodySettings {
@@ -78,6 +81,10 @@ public:
     void Resolve();
     // Brings the Bullet world up to date with the transforms and the values set on the colliders.
     void Sync();
+    // What a query needs of that: every collider's shape and pose. Where no body moves by the
+    // step, the broadphase (which only the step uses) is left for the step's full sync, in the
+    // same order; it can change no result, since nothing then depends on the order of its pairs.
+    void SyncForQuery();
     void Step(double dt);
     void Overlap(btCollisionShape& shape, const btTransform& pose, std::vector<Collider*>& results,
                  std::uint32_t layerMask, QueryTriggerInteraction triggers);
@@ -91,7 +98,7 @@ public:
 
 private:
     void ResolveParts();
-    void SyncCollider(Collider& c);
+    void SyncCollider(Collider& c, bool withBroadphase = true);
     void SyncBody(Rigidbody& b);
     void RebuildBodyShape(Rigidbody& b);
     void ApplyBodySettings(Rigidbody& b, const PhysicsDetail::BodySettings& s);

@@ -127,6 +127,29 @@ TEST_F(RigidbodyTest, RestsOnSolidCollidersAndFallsThroughTriggers) {
     EXPECT_NEAR(throughSensor.transform().position().y, 0.5f, 0.05f);
 }
 
+// Queries between steps leave the broadphase to the step while nothing moves by itself; a body
+// that comes later still meets colliders that were made or moved then.
+TEST_F(RigidbodyTest, LandsOnCollidersMadeOrMovedWhileOnlyQueriesRan) {
+    Steps(1);
+    GameObject& moved = GameObject::Create("moved");
+    moved.AddComponent<BoxCollider>().size = {4, 1, 4};
+    Steps(1); // in the broadphase where it stood
+    moved.transform().SetPosition({10, -0.5f, 0});
+    GameObject& made = GameObject::Create("made");
+    made.transform().SetPosition({-10, -0.5f, 0});
+    made.AddComponent<BoxCollider>().size = {4, 1, 4};
+    EXPECT_EQ(Physics::OverlapCapsule({10, 0, 0}, {10, 0, 0}, 0.1f).size(), 1u);
+    EXPECT_EQ(Physics::OverlapCapsule({-10, 0, 0}, {-10, 0, 0}, 0.1f).size(), 1u);
+    EXPECT_TRUE(Physics::OverlapCapsule({0, 0, 0}, {0, 0, 0}, 0.1f).empty()) << "the moved box has left its old place";
+    Rigidbody& onMoved = Ball({10, 3, 0});
+    Rigidbody& onMade = Ball({-10, 3, 0});
+    Rigidbody& throughOldPlace = Ball({0, 3, 0});
+    Steps(150);
+    EXPECT_NEAR(onMoved.transform().position().y, 0.5f, 0.05f);
+    EXPECT_NEAR(onMade.transform().position().y, 0.5f, 0.05f);
+    EXPECT_LT(throughOldPlace.transform().position().y, -5.0f);
+}
+
 TEST_F(RigidbodyTest, ConstraintsPauseAndTeleports) {
     Rigidbody& held = Ball({0, 10, 0});
     held.constraints = RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotation;
