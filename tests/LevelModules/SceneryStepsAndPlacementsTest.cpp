@@ -8,7 +8,9 @@
 #include "Constants/CommonConstants.h"
 #include "ContentFixture.h"
 #include "Engine/Core/Random.h"
+#include "Engine/Core/Object.h"
 #include "Engine/Physics/BoxCollider.h"
+#include "Engine/Physics/Rigidbody.h"
 #include "LevelModules/LevelContents/Room.h"
 
 #include <glm/gtc/quaternion.hpp>
@@ -375,6 +377,54 @@ TEST_F(ThemedScenery, ASeekerHexCellThatOverlapsAnotherColliderGoesOutOfSight) {
     cells = Named({kHexCell});
     ASSERT_EQ(cells.size(), 1u);
     ExpectNear(cells[0]->CoordsGoComponent()->PosInCoords(), spline->GetPoint(0.6) + Vector3d(1, 0, 0));
+}
+
+// A close tube of hex cells, some overlapping others: where every one ends up, hidden or not, is
+// the same whether the physics world keeps its broadphase up to date for each clearance check (as
+// it must while a body moves by the step) or leaves it to the step.
+TEST_F(ThemedScenery, SeekerHexCellsEndUpAlikeWhateverThePhysicsKeepsForItsStep) {
+    auto place = [&](bool withMovingBody) {
+        Engine::Random::InitState(21);
+        auto& g = Seeker(Beats({}));
+        g.hexCellStep = 0.05f;
+        g.hexCellNormOffset_min = 40;
+        g.hexCellNormOffset_max = 44;
+        Engine::GameObject* body = nullptr;
+        if (withMovingBody) {
+            body = &Engine::GameObject::Create("Drifter");
+            body->transform().SetPosition({0, -5000, 0});
+            body->AddComponent<Engine::BoxCollider>();
+            body->AddComponent<Engine::Rigidbody>().useGravity = false;
+        }
+        g.PreGenerateContent();
+        std::set<const LevelContentObj*> seen; // the live cells (a gone one's address may come back)
+        std::vector<Vector3d> placed;
+        for (float t = -5; t < 20; t += 1.0f / 60) {
+            RunPlanTo(g, t);
+            std::set<const LevelContentObj*> live;
+            for (auto* obj : Named({kHexCell})) {
+                live.insert(obj);
+                if (!seen.count(obj)) placed.push_back(obj->CoordsGoComponent()->PosInCoords());
+            }
+            seen = std::move(live);
+            Frames(1);
+        }
+        // Everything of this run goes, also the cells the register has let go of.
+        std::vector<Engine::GameObject*> made;
+        for (auto& go : Engine::World::Get().objects())
+            if (!go->destroyed() && (go->name() == kHexCell || go.get() == &g.gameObject() || go.get() == body))
+                made.push_back(go.get());
+        for (Engine::GameObject* go : made) Engine::DestroyImmediate(*go);
+        return placed;
+    };
+    const std::vector<Vector3d> leftToTheStep = place(false);
+    const std::vector<Vector3d> keptUpToDate = place(true);
+    ASSERT_GT(leftToTheStep.size(), 100u);
+    const Vector3d outOfSight(0, LevelContentObj::kOutOfSightY, 0);
+    const auto hidden = std::count(leftToTheStep.begin(), leftToTheStep.end(), outOfSight);
+    EXPECT_GT(hidden, 10) << "the tube is close enough for cells to overlap";
+    EXPECT_LT(static_cast<std::size_t>(hidden), leftToTheStep.size() / 2);
+    EXPECT_EQ(leftToTheStep, keptUpToDate);
 }
 
 TEST_F(ThemedScenery, SeekerMonolithsStandAboveAroundAndAheadOfTheirTrackPointUnturned) {
