@@ -183,7 +183,8 @@ int main(int argc, char** argv) {
     for (const auto& theme : Content::BuiltLevelThemes())
         for (const auto& track : DemoTracks()) {
             const std::string race = theme.name + "/" + std::filesystem::path(track).filename().string();
-            benchmark::RegisterBenchmark(("LevelRace/" + race).c_str(), BM_LevelRace, race, theme.levelStateTemplate, track)
+            benchmark::RegisterBenchmark(("LevelRace/" + race).c_str(), BM_LevelRace, race, theme.levelStateTemplate,
+                                         track)
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }
