@@ -35,8 +35,8 @@ struct FormatCase {
 class DecodeFormat : public ::testing::TestWithParam<FormatCase> {};
 
 // A cross build compares with the build machine's ffmpeg, whose floating-point decoders (AAC,
-// Vorbis, Opus) round differently on that processor: there the samples may be a few steps apart.
-constexpr int kOtherProcessorsRounding = KORVANE_CROSS_COMPILED ? 4 : 0;
+// Vorbis, Opus) round differently on that processor: there a sample may be one step apart.
+constexpr int kOtherProcessorsRounding = KORVANE_CROSS_COMPILED ? 1 : 0;
 
 int LargestDifference(std::span<const std::int16_t> a, std::span<const std::int16_t> b) {
     int largest = 0;
