@@ -13,6 +13,7 @@
 #include "Logic/RadioPlaylist.h"
 #include "Logic/StartMenuLogic.h"
 #include "Logic/StartMenuState.h"
+#include "SoundUtils/TrackPreparation.h"
 #include "Support/LevelFixture.h"
 #include "Support/LogCapture.h"
 
@@ -40,6 +41,11 @@ protected:
         if (choice.track.path != first) std::swap(first, second);
         Logic::StartChosenLevel(*ConnectedMenu(), choice);
         ASSERT_TRUE(RunUntil([] { return Racing() != nullptr; }));
+    }
+    // A preparation the radio dropped still runs on its worker: it must not outlive the test.
+    void TearDown() override {
+        SoundUtils::TrackPreparation::WaitForAll();
+        LevelFixture::TearDown();
     }
     static Logic::StartMenuLogic* ConnectedMenu() {
         auto* logic = Engine::FindObjectOfType<Logic::StartMenuLogic>();
