@@ -8,28 +8,37 @@
 namespace Korvane::Logic {
 namespace {
 
-std::filesystem::path Absolute(const std::filesystem::path& path) {
-    std::error_code error;
-    std::filesystem::path absolute = std::filesystem::weakly_canonical(path, error);
-    return (error ? std::filesystem::absolute(path, error) : absolute).lexically_normal();
-}
+// A folder as written (made absolute) and with its links resolved: the catalogue names its files
+// below the music folder as it was given, a player may name the folder either way.
+struct FolderForms {
+    std::filesystem::path lexical, resolved;
+
+    explicit FolderForms(const std::filesystem::path& folder) {
+        std::error_code error;
+        lexical = std::filesystem::absolute(folder, error).lexically_normal();
+        if (!lexical.has_filename()) lexical = lexical.parent_path(); // given with a trailing slash
+        resolved = std::filesystem::weakly_canonical(lexical, error);
+        if (error) resolved = lexical;
+    }
+    // Compares names only: no file system call per track, so a long list stays quick.
+    bool Holds(const std::filesystem::path& file) const {
+        const std::filesystem::path f = file.lexically_normal();
+        auto below = [&f](const std::filesystem::path& dir) {
+            return std::mismatch(dir.begin(), dir.end(), f.begin(), f.end()).first == dir.end();
+        };
+        return below(lexical) || below(resolved);
+    }
+};
 
 } // namespace
 
-bool RadioSource::IsInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
-    std::filesystem::path dir = Absolute(folder);
-    if (!dir.has_filename()) dir = dir.parent_path(); // given with a trailing slash
-    const std::filesystem::path f = Absolute(file);
-    const auto [d, unused] = std::mismatch(dir.begin(), dir.end(), f.begin(), f.end());
-    return d == dir.end();
-}
-
 std::vector<SoundUtils::AudioTrackInfo> RadioSource::Tracks(std::span<const SoundUtils::AudioTrackInfo> catalogue,
                                                             const PlayerInfo::PlayerData::Dict_string& favTracks) const {
+    const FolderForms folderForms(kind == Kind::Folder ? folder : std::filesystem::path("/"));
     std::vector<SoundUtils::AudioTrackInfo> tracks;
     for (const auto& track : catalogue) {
         const bool wanted = kind == Kind::All || (kind == Kind::Favourites && favTracks.ContainsKey(track.path)) ||
-                            (kind == Kind::Folder && IsInside(track.path, folder));
+                            (kind == Kind::Folder && folderForms.Holds(track.path));
         if (wanted) tracks.push_back(track);
     }
     return tracks;

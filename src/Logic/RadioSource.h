@@ -23,8 +23,6 @@ struct RadioSource {
 
     // The folders that hold tracks of the catalogue, each once, sorted.
     static std::vector<std::filesystem::path> Folders(std::span<const SoundUtils::AudioTrackInfo> catalogue);
-    // `file` lies in `folder` or below it (compared by their absolute paths).
-    static bool IsInside(const std::filesystem::path& file, const std::filesystem::path& folder);
 };
 
 } // namespace Korvane::Logic

@@ -1,5 +1,7 @@
 #include "Logic/RadioSource.h"
 
+#include "Support/TempHome.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -47,6 +49,21 @@ INSTANTIATE_TEST_SUITE_P(
                       SourceCase{"FolderSpelledRoundabout", {Kind::Folder, "/music/albums/two/../one"}, {"A", "B"}},
                       SourceCase{"FolderWithNothing", {Kind::Folder, "/nowhere"}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A folder named through a link holds the tracks the list names by the real folder, and the other
+// way round.
+TEST(RadioSource, AFolderThroughALinkHoldsItsTracksUnderEitherName) {
+    TestSupport::TempHome home;
+    const auto real = home.path() / "real";
+    std::filesystem::create_directories(real);
+    std::filesystem::create_directory_symlink(real, home.path() / "link");
+    const std::vector<AudioTrackInfo> catalogue = {{(real / "a.mp3").string(), "A", "", "1"},
+                                                   {(home.path() / "link" / "b.mp3").string(), "B", "", "1"},
+                                                   {(home.path() / "elsewhere" / "c.mp3").string(), "C", "", "1"}};
+    const Korvane::PlayerInfo::PlayerData::Dict_string none;
+    EXPECT_EQ(Titles(RadioSource{Kind::Folder, home.path() / "link"}.Tracks(catalogue, none)), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(Titles(RadioSource{Kind::Folder, real}.Tracks(catalogue, none)), (std::vector<std::string>{"A"}));
+}
 
 TEST(RadioSource, FoldersAreTheTrackFoldersEachOnceSorted) {
     const auto folders = RadioSource::Folders(kCatalogue);
