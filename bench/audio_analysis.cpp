@@ -4,6 +4,7 @@
 #include "Engine/Audio/Decoder.h"
 #include "MathUtils/FFT.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
+#include "SoundUtils/TrackAnalyzer.h"
 #include "Synth/Song.h"
 
 #include <benchmark/benchmark.h>
@@ -92,11 +93,15 @@ void BM_AnalyzeTrack(benchmark::State& state) {
 }
 
 void BM_Beatmaps(benchmark::State& state) {
-    const SoundUtils::LevelTrackAnalysis a = SoundUtils::LevelTrackAnalysis::Analyze(FiveMinuteTrack().View());
+    const Track& t = FiveMinuteTrack();
+    SoundUtils::TrackAnalyzer::Spectrogram spectrogram;
+    std::vector<float> amplitudes;
+    SoundUtils::TrackAnalyzer::AnalyzeTrack(t.View(), kFft, SoundUtils::TrackAnalyzer::FFTWindowing::Magic,
+                                            SoundUtils::LevelTrackAnalysis::SpectrogramCount(kFrames), 32, spectrogram, amplitudes);
     for (auto _ : state) {
         std::vector<float> low, high;
-        SoundUtils::TrackAnalyzer::GetBeatmap(a.spectrogram, 0, 37, low);
-        SoundUtils::TrackAnalyzer::GetBeatmap(a.spectrogram, 148, 1023, high);
+        SoundUtils::TrackAnalyzer::GetBeatmap(spectrogram, 0, 37, low);
+        SoundUtils::TrackAnalyzer::GetBeatmap(spectrogram, 148, 1023, high);
         benchmark::DoNotOptimize(low.data());
     }
 }
@@ -107,16 +112,17 @@ void BM_AnalysisAndBeatmaps(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(SoundUtils::LevelTrackAnalysis::Analyze(t.View()));
 }
 
-// The goal: at most 0.7 s on two cores.
+// The goal: at most 0.7 s on two cores, and as close to BM_Decode_MP3 as can be: the level's
+// analysis decodes the file block by block while the transforms of the previous blocks run.
 void BM_DecodeAndAnalysis_MP3(benchmark::State& state) {
     const Track& t = FiveMinuteTrack();
     for (auto _ : state) {
-        const auto decoded = Engine::Audio::DecodeFile(t.mp3);
-        if (!decoded) {
+        const auto analysis = SoundUtils::LevelTrackAnalysis::AnalyzeFile(t.mp3);
+        if (!analysis) {
             state.SkipWithError("decoding failed");
             break;
         }
-        benchmark::DoNotOptimize(SoundUtils::LevelTrackAnalysis::Analyze({decoded->samples, decoded->sampleRate, decoded->channels}));
+        benchmark::DoNotOptimize(analysis->beatmap.data());
     }
 }
 

@@ -103,7 +103,7 @@ int RunAnalyse(const std::vector<std::string>& args) {
     const LevelTrackAnalysis analysis = LevelTrackAnalysis::Analyze(pcm);
     const double analyseMs = MillisecondsSince(analyseStart);
 
-    Report report{pcm, analysis.spectrogram.size(), analysis.amplitudes.size(), {}, decodeMs, analyseMs};
+    Report report{pcm, analysis.rows, analysis.amplitudes.size(), {}, decodeMs, analyseMs};
     const double lengthSec = pcm.LengthMs() / 1000.0;
     for (std::size_t i = 0; i < analysis.beatmap.size(); ++i)
         if (analysis.beatmap[i] > 0)

@@ -15,6 +15,7 @@
 #include "Logic/RaceRecorder.h"
 #include "Logic/Radio.h"
 #include "Managers/MainManager.h"
+#include "SoundUtils/AnalysisCache.h"
 #include "SoundUtils/ISpectrumObserver.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
 
@@ -81,18 +82,25 @@ void MusicalLevelLogic::Init() {
     player->PlayDelayed(static_cast<float>(kPlaybackDelaySec));
 }
 
-void MusicalLevelLogic::CreateCurves() {
-    auto* player = AudioPlayerObj();
-    if (!player) return;
-    if (const MusicalLevelState* state = State(); state && state->trackAnalysis) {
+bool MusicalLevelLogic::CreateCurves() {
+    auto* state = State();
+    if (!state) return false;
+    if (state->trackAnalysis) {
         amplitudes = state->trackAnalysis->amplitudes;
         beatmap = state->trackAnalysis->beatmap;
         Engine::Log::Info("Level analysis made ahead: " + std::to_string(beatmap.size()) + " beat-map values");
-        return;
+        return true;
     }
-    auto analysis = SoundUtils::LevelTrackAnalysis::Analyze(player->SoundObj());
-    amplitudes = std::move(analysis.amplitudes);
-    beatmap = std::move(analysis.beatmap);
+    auto analysis = SoundUtils::AnalysisCache::Analyze(state->trackInfo.path);
+    if (!analysis) {
+        const std::string& reason = Engine::Audio::LastDecodeFailure();
+        RefuseTrack("\"" + state->trackInfo.title + "\" cannot be analysed: " +
+                    (reason.empty() ? "the file could not be read as audio" : reason) + ".");
+        return false;
+    }
+    amplitudes = std::move(analysis->amplitudes);
+    beatmap = std::move(analysis->beatmap);
+    return true;
 }
 
 void MusicalLevelLogic::SpawnCharacter() {

@@ -77,7 +77,9 @@ public:
     virtual void Pause();
     virtual void UnPause();
     virtual void Init();
-    void CreateCurves();
+    // The track's envelope and beat map, from the analysis cache or its file; false (and the track
+    // refused) when the file cannot be analysed.
+    bool CreateCurves();
     // Creates the car from the state's template and wires it to the level.
     void SpawnCharacter();
     // Hands the content generator what it plans from and has it plan the whole level.

@@ -40,8 +40,7 @@ void ThemedLevelLogic::Init() {
     MusicalLevelLogic::Init();
     if (!Playable() || !AudioPlayerObj() || !SplineBuilder() || !PointsBuilder()) return;
     AfterBaseInit();
-    CreateCurves();
-    if (!GeneratePoints()) return;
+    if (!CreateCurves() || !GeneratePoints()) return;
     AfterPointsGenerated();
     const float trackLength = AudioPlayerObj()->Length_sec();
     const auto& builder = *PointsBuilder();

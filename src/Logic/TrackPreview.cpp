@@ -3,7 +3,6 @@
 #include "Content/TrackBuilderSettings.h"
 #include "CoordinatesAnchor/CoordsSystem.h"
 #include "Engine/App/Application.h"
-#include "Engine/Audio/Decoder.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -17,7 +16,7 @@
 #include "Logic/MusicalLevelLogic.h"
 #include "Logic/ThemedLevelLogic.h"
 #include "Logic/TrackEnvelope.h"
-#include "SoundUtils/LevelTrackAnalysis.h"
+#include "SoundUtils/AnalysisCache.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -67,13 +66,12 @@ bool TrackPreview::BuildOwnTrack() {
     if (creators_.empty()) return false;
     std::vector<float> envelope = amplitudes;
     if (!trackFile.empty()) {
-        const auto audio = Engine::Audio::DecodeFile(trackFile);
-        if (!audio) {
+        auto analysis = SoundUtils::AnalysisCache::Analyze(trackFile);
+        if (!analysis) {
             failed_ = true;
             return false;
         }
-        const SoundUtils::PcmData pcm{audio->samples, audio->sampleRate, audio->channels};
-        envelope = SoundUtils::LevelTrackAnalysis::Analyze(pcm).amplitudes;
+        envelope = std::move(analysis->amplitudes);
     }
     trackLength_ = static_cast<float>(envelope.size()) / SoundUtils::LevelTrackAnalysis::kSamplesPerSec;
     if (trackValues.smoothingPasses <= 0) {

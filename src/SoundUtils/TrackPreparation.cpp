@@ -62,7 +62,6 @@ PreparedTrack TrackPreparation::Prepare(const AudioTrackInfo& track) {
     const auto analyseStart = Clock::now();
     const PcmData pcm{audio->samples, audio->sampleRate, audio->channels};
     auto analysis = std::make_shared<LevelTrackAnalysis>(LevelTrackAnalysis::Analyze(pcm));
-    analysis->spectrogram = {}; // the level plans from the envelope and the beats only
     prepared.analyseMs = MsSince(analyseStart);
     prepared.analysis = std::move(analysis);
     prepared.audio = std::make_shared<const Engine::Audio::DecodedAudio>(std::move(*audio));

@@ -9,7 +9,7 @@
 namespace SoundUtils {
 
 // What a level needs of a track before it can start: the decoded audio and the level's analysis
-// (amplitudes and beat map; the spectrogram is not kept). Empty audio means the track cannot be played.
+// (amplitudes and beat map). Empty audio means the track cannot be played.
 struct PreparedTrack {
     AudioTrackInfo track;
     std::shared_ptr<const Engine::Audio::DecodedAudio> audio;

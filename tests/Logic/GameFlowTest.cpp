@@ -16,6 +16,7 @@
 #include "Logic/MenuNotice.h"
 #include "UI/Modules/SplineCarModules/ControlUI.h"
 #include "SoundUtils/FmodManager.h"
+#include "SoundUtils/LevelTrackAnalysis.h"
 #include "Support/LogCapture.h"
 #include "Support/RunKorvane.h"
 #include "Support/TempHome.h"
@@ -163,6 +164,8 @@ TEST_F(GameFlow, RestartingTwiceReloadsTheSceneTwiceWithTheSameArguments) {
     EnterLevel(CommonConstants::levelArgs_mode_hard);
     auto* state = LevelState();
     auto args = state->GetLevelArgs();
+    const std::uint64_t decodes = SoundUtils::LevelTrackAnalysis::FileDecodes();
+    TestSupport::LogCapture log;
     for (int restart = 1; restart <= 2; ++restart) {
         Engine::Ref<Logic::MusicalLevelLogic> before(LevelLogic());
         before->Restart();
@@ -177,6 +180,9 @@ TEST_F(GameFlow, RestartingTwiceReloadsTheSceneTwiceWithTheSameArguments) {
     }
     EXPECT_EQ(scenes->Count("unloaded Level_Vega"), 2);
     EXPECT_EQ(scenes->Count("loaded Level_Vega"), 3);
+    // The restarts read the track's analysis back instead of decoding the file again.
+    EXPECT_EQ(SoundUtils::LevelTrackAnalysis::FileDecodes(), decodes);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "was read from the cache"), 2);
 }
 
 TEST_F(GameFlow, GoingBackToTheMenuUnloadsTheLevelAndEntersAFreshMenu) {

@@ -1,11 +1,11 @@
 #include "SoundUtils/LevelTrackAnalysis.h"
 
-#include "Engine/Audio/System.h"
-#include "SoundUtils/FmodManager.h"
-
+#include "Support/TempHome.h"
 #include "Synth/Fixtures.h"
+#include "Synth/Pcm.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +45,8 @@ TEST_P(ClickTrackBeats, FoundAtTheFirstChannelsClicks) {
     const SoundUtils::PcmData view{pcm.samples, pcm.sampleRate, pcm.channels};
     const LevelTrackAnalysis a = LevelTrackAnalysis::Analyze(view);
 
-    ASSERT_EQ(a.spectrogram.size(), static_cast<std::size_t>(pcm.Frames() / 2048 * 2));
-    ASSERT_EQ(a.beatmap.size(), a.spectrogram.size());
+    ASSERT_EQ(a.rows, static_cast<std::size_t>(pcm.Frames() / 2048 * 2));
+    ASSERT_EQ(a.beatmap.size(), a.rows);
     EXPECT_EQ(a.amplitudes.size(), static_cast<std::size_t>(32 * Synth::Fixtures::kClickTrackSeconds));
     const std::vector<double> beats = BeatTimes(a, view);
     const double tolerance = 1.5 * 1024.0 / rate;
@@ -73,30 +73,24 @@ TEST(LevelTrackAnalysis, SilenceHasNoBeats) {
 TEST(LevelTrackAnalysis, ATrackShorterThanAWindowHasNoRowsAndNoBeats) {
     const Synth::Pcm pcm = Synth::Fixtures::Silence(44100, 1, 1500);
     const LevelTrackAnalysis a = LevelTrackAnalysis::Analyze({pcm.samples, pcm.sampleRate, pcm.channels});
-    EXPECT_TRUE(a.spectrogram.empty());
+    EXPECT_EQ(a.rows, 0u);
     EXPECT_TRUE(a.beatmap.empty());
     EXPECT_EQ(a.amplitudes.size(), 1u); // trunc(32 * 0.034)
 }
 
-// The level hands over a sound of the game's audio system; its locked data gives the same analysis.
-TEST(LevelTrackAnalysis, ASoundOfTheAudioSystemAnalysesLikeItsSamples) {
+// The level analyses its track's file as it decodes it; that gives what the decoded samples give.
+TEST(LevelTrackAnalysis, AFileAnalysesLikeItsDecodedSamples) {
+    const TestSupport::TempHome home;
     const Synth::Pcm pcm = Synth::Fixtures::ClickTrack(48000, 2, 4.0, Synth::Fixtures::ClickTimes(), {});
-    Engine::Audio::System system(8, Engine::Audio::Output::Virtual);
-    const Engine::Audio::Sound sound =
-        system.CreateSound(Engine::Audio::DecodedAudio{pcm.sampleRate, pcm.channels, pcm.Frames(), pcm.samples});
-    SoundUtils::FmodManager::fmodSystem = &system;
-    const LevelTrackAnalysis viaSound = LevelTrackAnalysis::Analyze(sound);
-    const LevelTrackAnalysis released = [&] {
-        system.Release(sound);
-        return LevelTrackAnalysis::Analyze(sound);
-    }();
-    SoundUtils::FmodManager::fmodSystem = nullptr;
+    const std::string file = (home.path() / "clicks.wav").string();
+    ASSERT_TRUE(Synth::WriteWav(pcm, file));
+    const std::optional<LevelTrackAnalysis> fromFile = LevelTrackAnalysis::AnalyzeFile(file);
+    ASSERT_TRUE(fromFile);
     const LevelTrackAnalysis direct = LevelTrackAnalysis::Analyze({pcm.samples, pcm.sampleRate, pcm.channels});
-    EXPECT_EQ(viaSound.spectrogram, direct.spectrogram);
-    EXPECT_EQ(viaSound.amplitudes, direct.amplitudes);
-    EXPECT_EQ(viaSound.beatmap, direct.beatmap);
-    EXPECT_TRUE(released.spectrogram.empty());
-    EXPECT_TRUE(LevelTrackAnalysis::Analyze(Engine::Audio::Sound{}).amplitudes.empty());
+    EXPECT_EQ(fromFile->rows, direct.rows);
+    EXPECT_EQ(fromFile->amplitudes, direct.amplitudes);
+    EXPECT_EQ(fromFile->beatmap, direct.beatmap);
+    EXPECT_FALSE(LevelTrackAnalysis::AnalyzeFile((home.path() / "missing.wav").string()));
 }
 
 TEST(LevelTrackAnalysis, ASixtySecondTrackHas2582Rows) {

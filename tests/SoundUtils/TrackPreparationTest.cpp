@@ -1,7 +1,6 @@
 #include "SoundUtils/TrackPreparation.h"
 
 #include "Engine/Audio/System.h"
-#include "SoundUtils/LockedSound.h"
 #include "Support/TempHome.h"
 #include "Support/WavWriter.h"
 
@@ -30,8 +29,8 @@ PreparedTrack PrepareInBackground(const AudioTrackInfo& track) {
     return preparation.Take();
 }
 
-// What the level makes ahead is what it would have made itself from the track's sound.
-TEST(TrackPreparation, TheAnalysisMadeAheadIsTheOneTheLevelMakesFromItsSound) {
+// What the level makes ahead is what it would have made itself from the track's file.
+TEST(TrackPreparation, TheAnalysisMadeAheadIsTheOneTheLevelMakesFromItsFile) {
     TestSupport::TempHome home;
     const std::string file = (home.path() / "clicks.wav").string();
     ASSERT_TRUE(Synth::WriteWav(Synth::Fixtures::ClickTrack(44100, 2, 6.0, Synth::Fixtures::ClickTimes(), {}), file));
@@ -39,11 +38,11 @@ TEST(TrackPreparation, TheAnalysisMadeAheadIsTheOneTheLevelMakesFromItsSound) {
     const PreparedTrack prepared = PrepareInBackground({file, "clicks", "", "6000"});
     ASSERT_TRUE(prepared.Playable()) << prepared.failure;
     ASSERT_TRUE(prepared.analysis);
-    EXPECT_TRUE(prepared.analysis->spectrogram.empty()) << "the level needs no spectrogram";
 
     Engine::Audio::System system(8, Engine::Audio::Output::Virtual);
     const Engine::Audio::Sound sound = system.CreateSound(file);
-    const LevelTrackAnalysis expected = LevelTrackAnalysis::Analyze(SoundUtils::LockedSound(system, sound).pcm());
+    const LevelTrackAnalysis expected = *LevelTrackAnalysis::AnalyzeFile(file);
+    EXPECT_EQ(prepared.analysis->rows, expected.rows);
     EXPECT_EQ(prepared.analysis->amplitudes, expected.amplitudes);
     EXPECT_EQ(prepared.analysis->beatmap, expected.beatmap);
     EXPECT_GT(std::count_if(expected.beatmap.begin(), expected.beatmap.end(), [](float b) { return b > 0; }), 4);

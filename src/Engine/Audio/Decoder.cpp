@@ -8,6 +8,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
+#include <libavutil/avutil.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -94,14 +95,16 @@ void CheckSize(std::uint64_t frames, int rate, int channels) {
         Fail("its decoded samples would exceed the limit of " + std::to_string(kMaxDecodedBytes >> 30) + " GiB");
 }
 
-// Converts every decoded frame to interleaved s16 in the layout and rate of the first frame.
+// Converts every decoded frame to interleaved s16 in the layout and rate of the first frame and
+// hands each converted block to the sink.
 class Converter {
 public:
-    explicit Converter(std::vector<std::int16_t>& out) : _out(out) {}
+    Converter(SampleSink& sink, std::int64_t statedFrames, int statedRate)
+        : sink_(sink), statedFrames_(statedFrames), statedRate_(statedRate) {}
 
     int rate() const { return _rate; }
     int channels() const { return _layout.nb_channels; }
-    std::uint64_t frames() const { return channels() ? _out.size() / channels() : 0; }
+    std::uint64_t frames() const { return frames_; }
 
     void Push(const AVFrame* frame) {
         if (!_swr) {
@@ -112,6 +115,7 @@ public:
                 av_channel_layout_uninit(&_layout);
                 av_channel_layout_default(&_layout, kMaxChannels);
             }
+            sink_.Begin(_rate, channels(), _rate == statedRate_ && statedFrames_ > 0 ? std::uint64_t(statedFrames_) : 0);
         }
         if (!_swr || InputChanged(frame)) Configure(frame);
         Convert(const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
@@ -146,16 +150,20 @@ private:
     void Convert(const std::uint8_t** in, int count) {
         int room = swr_get_out_samples(_swr.get(), count);
         if (room <= 0) return;
-        std::size_t at = _out.size();
-        _out.resize(at + std::size_t(room) * channels());
-        auto* dst = reinterpret_cast<std::uint8_t*>(_out.data() + at);
+        block_.resize(std::size_t(room) * channels());
+        auto* dst = reinterpret_cast<std::uint8_t*>(block_.data());
         int made = swr_convert(_swr.get(), &dst, room, in, count);
         if (made < 0) Fail("its samples cannot be converted (" + AvError(made) + ")");
-        _out.resize(at + std::size_t(made) * channels());
-        CheckSize(frames(), _rate, channels());
+        frames_ += std::uint64_t(made);
+        CheckSize(frames_, _rate, channels());
+        if (made > 0) sink_.Append(std::span<const std::int16_t>(block_.data(), std::size_t(made) * channels()));
     }
 
-    std::vector<std::int16_t>& _out;
+    SampleSink& sink_;
+    std::int64_t statedFrames_;
+    int statedRate_;
+    std::vector<std::int16_t> block_;
+    std::uint64_t frames_ = 0;
     std::unique_ptr<SwrContext, ResamplerFreer> _swr;
     AVChannelLayout _layout{};
     AVChannelLayout _inLayout{};
@@ -166,20 +174,14 @@ private:
 
 class FileDecoder {
 public:
-    DecodedAudio Run(const std::string& path) {
+    DecodedLength Run(const std::string& path, SampleSink& sink) {
         Open(path);
-        DecodedAudio audio;
-        if (_declared > 0)
-            audio.samples.reserve(std::size_t(_declared + 8192) * std::clamp(_stream->codecpar->ch_layout.nb_channels, 1, kMaxChannels));
-        Converter converter(audio.samples);
+        Converter converter(sink, _declared, _stream->codecpar->sample_rate);
         DecodePackets(converter);
         converter.Flush();
-        audio.sampleRate = converter.rate();
-        audio.channels = converter.channels();
-        audio.frames = static_cast<std::uint32_t>(converter.frames());
-        CheckResult(audio, path);
-        audio.samples.shrink_to_fit();
-        return audio;
+        DecodedLength length{converter.rate(), converter.channels(), static_cast<std::uint32_t>(converter.frames())};
+        CheckResult(length, path);
+        return length;
     }
 
 private:
@@ -268,29 +270,26 @@ private:
 
     // Only a file with nothing to play is refused; damage elsewhere is logged and played through,
     // as media players do.
-    void CheckResult(DecodedAudio& audio, const std::string& path) {
-        if (audio.frames == 0)
+    void CheckResult(DecodedLength& length, const std::string& path) {
+        if (length.frames == 0)
             Fail(_badPackets ? "its audio stream is corrupt (no packet could be decoded)" : "it contains no audio samples");
-        CheckLength(audio);
+        CheckLength(length);
         if (_badPackets > 0)
             _damage += (_damage.empty() ? "" : "; ") + std::to_string(_badPackets) + " of " + std::to_string(_packets) +
                        " packets could not be decoded";
         if (!_damage.empty()) Log::Warning("\"" + path + "\" is damaged: " + _damage + "; playing what could be decoded");
     }
 
-    void CheckLength(DecodedAudio& audio) {
-        if (_declared <= 0 || audio.sampleRate != _stream->codecpar->sample_rate) return;
+    void CheckLength(DecodedLength& length) {
+        if (_declared <= 0 || length.sampleRate != _stream->codecpar->sample_rate) return;
         // Priming and padding the codec may still hold around the declared length.
         std::int64_t slack = std::max(4096, 2 * _codec->frame_size) + std::max(0, _stream->codecpar->initial_padding);
-        std::int64_t frames = audio.frames;
+        std::int64_t frames = length.frames;
         if (frames + slack < _declared)
-            _damage = "its audio ends at " + Seconds(double(frames) / audio.sampleRate) + " of " +
-                      Seconds(double(_declared) / audio.sampleRate);
+            _damage = "its audio ends at " + Seconds(double(frames) / length.sampleRate) + " of " +
+                      Seconds(double(_declared) / length.sampleRate);
         // Some containers (MP4) state the exact length but leave the encoder's tail padding to the player.
-        if (frames > _declared && frames - _declared <= slack) {
-            audio.frames = static_cast<std::uint32_t>(_declared);
-            audio.samples.resize(std::size_t(_declared) * audio.channels);
-        }
+        if (frames > _declared && frames - _declared <= slack) length.frames = static_cast<std::uint32_t>(_declared);
     }
 
     std::unique_ptr<MediaInput> _input;
@@ -306,7 +305,7 @@ private:
 
 } // namespace
 
-std::optional<DecodedAudio> DecodeFile(const std::string& path) {
+std::optional<DecodedLength> DecodeFileInto(const std::string& path, SampleSink& sink) {
     std::string ffmpegError;
     MediaLog::Capture capture(ffmpegError); // one line per failed file, in our words
     tFfmpegError = &ffmpegError;
@@ -315,7 +314,7 @@ std::optional<DecodedAudio> DecodeFile(const std::string& path) {
     } release;
     std::string reason;
     try {
-        return FileDecoder().Run(path);
+        return FileDecoder().Run(path, sink);
     } catch (const DecodeFailure& failure) {
         reason = failure.reason;
     } catch (const std::bad_alloc&) {
@@ -324,6 +323,32 @@ std::optional<DecodedAudio> DecodeFile(const std::string& path) {
     Log::Error("Cannot decode \"" + path + "\": " + reason);
     tLastFailure = std::move(reason);
     return std::nullopt;
+}
+
+std::optional<DecodedAudio> DecodeFile(const std::string& path) {
+    // Keeps every block; the stated length sizes the buffer once.
+    struct WholeTrack : SampleSink {
+        DecodedAudio audio;
+        void Begin(int, int channels, std::uint64_t statedFrames) override {
+            if (statedFrames > 0) audio.samples.reserve(std::size_t(statedFrames + 8192) * std::size_t(channels));
+        }
+        void Append(std::span<const std::int16_t> samples) override {
+            audio.samples.insert(audio.samples.end(), samples.begin(), samples.end());
+        }
+    } track;
+    const std::optional<DecodedLength> length = DecodeFileInto(path, track);
+    if (!length) return std::nullopt;
+    track.audio.sampleRate = length->sampleRate;
+    track.audio.channels = length->channels;
+    track.audio.frames = length->frames;
+    track.audio.samples.resize(std::size_t(length->frames) * std::size_t(length->channels));
+    track.audio.samples.shrink_to_fit();
+    return std::move(track.audio);
+}
+
+std::string DecoderVersion() {
+    return std::string(av_version_info()) + " avformat " + std::to_string(avformat_version()) + " avcodec " +
+           std::to_string(avcodec_version()) + " swresample " + std::to_string(swresample_version());
 }
 
 const std::string& LastDecodeFailure() { return tLastFailure; }

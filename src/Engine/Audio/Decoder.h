@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,32 @@ inline constexpr double kMaxDecodedSeconds = 2.0 * 60.0 * 60.0;
 // decodes is kept; only a file with nothing playable gives nothing, with one error line in the log
 // saying why.
 std::optional<DecodedAudio> DecodeFile(const std::string& path);
+
+// Receives a decoded track a block at a time, in order.
+class SampleSink {
+public:
+    virtual ~SampleSink() = default;
+    // Once, before the first block: the rate and channel count of every block, and the length in
+    // frames the file states for itself (0 when it states none or only guesses it).
+    virtual void Begin(int sampleRate, int channels, std::uint64_t statedFrames) = 0;
+    // Interleaved signed 16-bit frames.
+    virtual void Append(std::span<const std::int16_t> samples) = 0;
+};
+
+// The shape of what DecodeFileInto decoded.
+struct DecodedLength {
+    int sampleRate = 0;
+    int channels = 0;
+    std::uint32_t frames = 0;
+};
+
+// Decodes like DecodeFile but hands the samples to `sink` as they come and keeps none of them.
+// `frames` is the track's sample-exact length: the blocks may run past it by the encoder's padding,
+// which is only recognised at the end.
+std::optional<DecodedLength> DecodeFileInto(const std::string& path, SampleSink& sink);
+
+// The media library's versions: another version may decode the same file to other samples.
+std::string DecoderVersion();
 
 // Why the last DecodeFile on this thread gave nothing, in words for the player ("the file does not
 // exist", "it has no audio stream", ...).
