@@ -52,14 +52,14 @@ private:
 };
 
 // Feeds a file's decoded blocks into an analysis sized by a length known before the first block:
-// the one the file states, or the one a previous pass decoded.
+// the one the decoder expects, or the one a previous pass decoded.
 class AnalysingSink : public Engine::Audio::SampleSink {
 public:
     explicit AnalysingSink(std::optional<std::uint32_t> knownFrames) : knownFrames_(knownFrames) {}
 
-    void Begin(int sampleRate, int channels, std::uint64_t statedFrames) override {
-        if (!knownFrames_ && statedFrames > 0 && statedFrames <= std::numeric_limits<std::uint32_t>::max())
-            knownFrames_ = static_cast<std::uint32_t>(statedFrames);
+    void Begin(int sampleRate, int channels, std::uint64_t expectedFrames) override {
+        if (!knownFrames_ && expectedFrames > 0 && expectedFrames <= std::numeric_limits<std::uint32_t>::max())
+            knownFrames_ = static_cast<std::uint32_t>(expectedFrames);
         if (knownFrames_) analysis_ = std::make_unique<BandAnalysis>(*knownFrames_, sampleRate, channels);
     }
     void Append(std::span<const std::int16_t> samples) override {
@@ -81,7 +81,7 @@ std::optional<std::uint32_t> DecodeAndAnalyse(const std::string& path, std::opti
                                               std::optional<LevelTrackAnalysis>& result) {
     ++gFileDecodes;
     AnalysingSink sink(knownFrames);
-    const std::optional<Engine::Audio::DecodedLength> length = Engine::Audio::DecodeFileInto(path, sink);
+    const std::optional<Engine::Audio::DecodedLength> length = Engine::Audio::DecodeFileInto(path, sink, !knownFrames);
     if (!length) return std::nullopt;
     result = sink.Finish(length->frames);
     return length->frames;

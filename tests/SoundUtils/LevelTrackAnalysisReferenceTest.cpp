@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -103,24 +104,27 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, AnalysisReference, ::testing::ValuesIn(kRefer
     return name;
 });
 
+std::string ReadBytes(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 struct PassCase {
     const char* name;
-    double keptFraction; // of the file's bytes; less than 1 cuts the audio short of the length its header states
+    std::function<std::string()> bytes; // of the track file
     std::uint64_t decodes;
 };
 
 class AnalysisPasses : public ::testing::TestWithParam<PassCase> {};
 
-// A file that states its true length is decoded once; one whose header promises more than it holds
-// is decoded again once its length is known, and still analyses like its decoded samples.
-TEST_P(AnalysisPasses, DecodeOnceWhenTheStatedLengthHolds) {
+// A file is decoded once when the length the decoder expects for it holds; only when the decode
+// gives another length is it decoded again, now that the length is known. Either way it analyses
+// like its decoded samples.
+TEST_P(AnalysisPasses, DecodeAgainOnlyWhenTheExpectedLengthFails) {
     const PassCase& c = GetParam();
     const TestSupport::TempHome home;
-    std::ifstream in(Fixture("click_44100_mono.wav"), std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    bytes.resize(static_cast<std::size_t>(static_cast<double>(bytes.size()) * c.keptFraction));
-    const std::string file = (home.path() / "track.wav").string();
-    std::ofstream(file, std::ios::binary) << bytes;
+    const std::string file = (home.path() / "track").string();
+    std::ofstream(file, std::ios::binary) << c.bytes();
 
     const std::uint64_t before = LevelTrackAnalysis::FileDecodes();
     const std::optional<LevelTrackAnalysis> streamed = LevelTrackAnalysis::AnalyzeFile(file);
@@ -135,8 +139,25 @@ TEST_P(AnalysisPasses, DecodeOnceWhenTheStatedLengthHolds) {
     EXPECT_GT(direct.rows, 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, AnalysisPasses,
-                         ::testing::Values(PassCase{"Whole", 1.0, 1}, PassCase{"CutShort", 0.6, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, AnalysisPasses,
+    ::testing::Values(
+        // The header's length holds.
+        PassCase{"Wav", [] { return ReadBytes(Fixture("click_44100_mono.wav")); }, 1},
+        // The header promises more than the file holds: the packets are counted first.
+        PassCase{"WavCutShort",
+                 [] {
+                     std::string b = ReadBytes(Fixture("click_44100_mono.wav"));
+                     b.resize(b.size() * 3 / 5);
+                     return b;
+                 },
+                 1},
+        // The encoder's delay and padding are taken off the stated length by counting the packets.
+        PassCase{"Mp3", [] { return ReadBytes(Fixture("click_44100_stereo.mp3")); }, 1},
+        // Two files back to back whose rates differ: the second part is resampled to the first's
+        // rate, so only the decode itself tells the length.
+        PassCase{"Mp3WhoseRateChanges",
+                 [] { return ReadBytes(Fixture("click_44100_stereo.mp3")) + ReadBytes(Fixture("click_48000_stereo.mp3")); }, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -9,6 +9,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libavutil/avutil.h>
+#include <libavutil/intreadwrite.h>
 #include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 }
@@ -99,8 +100,8 @@ void CheckSize(std::uint64_t frames, int rate, int channels) {
 // hands each converted block to the sink.
 class Converter {
 public:
-    Converter(SampleSink& sink, std::int64_t statedFrames, int statedRate)
-        : sink_(sink), statedFrames_(statedFrames), statedRate_(statedRate) {}
+    Converter(SampleSink& sink, std::int64_t expectedFrames, int expectedRate)
+        : sink_(sink), expectedFrames_(expectedFrames), expectedRate_(expectedRate) {}
 
     int rate() const { return _rate; }
     int channels() const { return _layout.nb_channels; }
@@ -115,7 +116,7 @@ public:
                 av_channel_layout_uninit(&_layout);
                 av_channel_layout_default(&_layout, kMaxChannels);
             }
-            sink_.Begin(_rate, channels(), _rate == statedRate_ && statedFrames_ > 0 ? std::uint64_t(statedFrames_) : 0);
+            sink_.Begin(_rate, channels(), _rate == expectedRate_ && expectedFrames_ > 0 ? std::uint64_t(expectedFrames_) : 0);
         }
         if (!_swr || InputChanged(frame)) Configure(frame);
         Convert(const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
@@ -160,8 +161,8 @@ private:
     }
 
     SampleSink& sink_;
-    std::int64_t statedFrames_;
-    int statedRate_;
+    std::int64_t expectedFrames_;
+    int expectedRate_;
     std::vector<std::int16_t> block_;
     std::uint64_t frames_ = 0;
     std::unique_ptr<SwrContext, ResamplerFreer> _swr;
@@ -174,9 +175,10 @@ private:
 
 class FileDecoder {
 public:
-    DecodedLength Run(const std::string& path, SampleSink& sink) {
+    DecodedLength Run(const std::string& path, SampleSink& sink, bool countFirst) {
         Open(path);
-        Converter converter(sink, _declared, _stream->codecpar->sample_rate);
+        const std::int64_t expected = countFirst && StatedLengthMayBeOff() ? Trimmed(CountPacketFrames(path)) : _declared;
+        Converter converter(sink, expected, _stream->codecpar->sample_rate);
         DecodePackets(converter);
         converter.Flush();
         DecodedLength length{converter.rate(), converter.channels(), static_cast<std::uint32_t>(converter.frames())};
@@ -226,6 +228,56 @@ private:
             return;
         _declared = av_rescale_q(_stream->duration, _stream->time_base, AVRational{1, rate});
         if (_declared > 0) CheckSize(std::uint64_t(_declared), rate, std::clamp(_stream->codecpar->ch_layout.nb_channels, 1, kMaxChannels));
+    }
+
+    bool StatedLengthMayBeOff() const {
+        return _declared <= 0 || (_stream->start_time != AV_NOPTS_VALUE && _stream->start_time > 0);
+    }
+
+    // The samples the stream's packets hold once the skips they carry (encoder delay and padding)
+    // are taken off; 0 when a packet does not say how long it is.
+    std::int64_t CountPacketFrames(const std::string& path) const {
+        const int rate = _stream->codecpar->sample_rate;
+        if (rate <= 0) return 0;
+        std::optional<MediaInput> input;
+        try {
+            input.emplace(path, kOpenLimits);
+            input->ProbeStreams();
+        } catch (const MediaInputError&) {
+            return 0; // the decode itself says what is wrong
+        }
+        input->ReadUntil(Clock::now() + kMaxDecodeTime);
+        AVFormatContext* format = input->format();
+        if (_index >= int(format->nb_streams)) return 0;
+        for (unsigned i = 0; i < format->nb_streams; ++i)
+            if (int(i) != _index) format->streams[i]->discard = AVDISCARD_ALL;
+        std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
+        if (!packet) throw std::bad_alloc();
+        std::int64_t duration = 0;
+        std::int64_t skipped = 0;
+        while (av_read_frame(format, packet.get()) >= 0) {
+            const bool ours = packet->stream_index == _index;
+            const std::int64_t length = packet->duration;
+            std::size_t size = 0;
+            const std::uint8_t* skip = ours ? av_packet_get_side_data(packet.get(), AV_PKT_DATA_SKIP_SAMPLES, &size) : nullptr;
+            if (skip && size >= 8) skipped += std::int64_t(AV_RL32(skip)) + std::int64_t(AV_RL32(skip + 4));
+            av_packet_unref(packet.get());
+            if (!ours) continue;
+            if (length <= 0) return 0;
+            duration += length;
+        }
+        return av_rescale_q(duration, format->streams[_index]->time_base, AVRational{1, rate}) - skipped;
+    }
+
+    // Priming and padding the codec may still hold around the declared length.
+    std::int64_t Slack() const {
+        return std::max(4096, 2 * _codec->frame_size) + std::max(0, _stream->codecpar->initial_padding);
+    }
+
+    // The length a decode of `frames` frames ends up with.
+    std::int64_t Trimmed(std::int64_t frames) const {
+        // Some containers (MP4) state the exact length but leave the encoder's tail padding to the player.
+        return _declared > 0 && frames > _declared && frames - _declared <= Slack() ? _declared : frames;
     }
 
     void DecodePackets(Converter& converter) {
@@ -282,14 +334,11 @@ private:
 
     void CheckLength(DecodedLength& length) {
         if (_declared <= 0 || length.sampleRate != _stream->codecpar->sample_rate) return;
-        // Priming and padding the codec may still hold around the declared length.
-        std::int64_t slack = std::max(4096, 2 * _codec->frame_size) + std::max(0, _stream->codecpar->initial_padding);
         std::int64_t frames = length.frames;
-        if (frames + slack < _declared)
+        if (frames + Slack() < _declared)
             _damage = "its audio ends at " + Seconds(double(frames) / length.sampleRate) + " of " +
                       Seconds(double(_declared) / length.sampleRate);
-        // Some containers (MP4) state the exact length but leave the encoder's tail padding to the player.
-        if (frames > _declared && frames - _declared <= slack) length.frames = static_cast<std::uint32_t>(_declared);
+        length.frames = static_cast<std::uint32_t>(Trimmed(frames));
     }
 
     std::unique_ptr<MediaInput> _input;
@@ -305,7 +354,7 @@ private:
 
 } // namespace
 
-std::optional<DecodedLength> DecodeFileInto(const std::string& path, SampleSink& sink) {
+std::optional<DecodedLength> DecodeFileInto(const std::string& path, SampleSink& sink, bool countFirst) {
     std::string ffmpegError;
     MediaLog::Capture capture(ffmpegError); // one line per failed file, in our words
     tFfmpegError = &ffmpegError;
@@ -314,7 +363,7 @@ std::optional<DecodedLength> DecodeFileInto(const std::string& path, SampleSink&
     } release;
     std::string reason;
     try {
-        return FileDecoder().Run(path, sink);
+        return FileDecoder().Run(path, sink, countFirst);
     } catch (const DecodeFailure& failure) {
         reason = failure.reason;
     } catch (const std::bad_alloc&) {
@@ -329,8 +378,8 @@ std::optional<DecodedAudio> DecodeFile(const std::string& path) {
     // Keeps every block; the stated length sizes the buffer once.
     struct WholeTrack : SampleSink {
         DecodedAudio audio;
-        void Begin(int, int channels, std::uint64_t statedFrames) override {
-            if (statedFrames > 0) audio.samples.reserve(std::size_t(statedFrames + 8192) * std::size_t(channels));
+        void Begin(int, int channels, std::uint64_t expectedFrames) override {
+            if (expectedFrames > 0) audio.samples.reserve(std::size_t(expectedFrames + 8192) * std::size_t(channels));
         }
         void Append(std::span<const std::int16_t> samples) override {
             audio.samples.insert(audio.samples.end(), samples.begin(), samples.end());

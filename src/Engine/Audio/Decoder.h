@@ -29,8 +29,8 @@ class SampleSink {
 public:
     virtual ~SampleSink() = default;
     // Once, before the first block: the rate and channel count of every block, and the length in
-    // frames the file states for itself (0 when it states none or only guesses it).
-    virtual void Begin(int sampleRate, int channels, std::uint64_t statedFrames) = 0;
+    // frames the decode is expected to give (0 when the file states none or only guesses it).
+    virtual void Begin(int sampleRate, int channels, std::uint64_t expectedFrames) = 0;
     // Interleaved signed 16-bit frames.
     virtual void Append(std::span<const std::int16_t> samples) = 0;
 };
@@ -44,8 +44,11 @@ struct DecodedLength {
 
 // Decodes like DecodeFile but hands the samples to `sink` as they come and keeps none of them.
 // `frames` is the track's sample-exact length: the blocks may run past it by the encoder's padding,
-// which is only recognised at the end.
-std::optional<DecodedLength> DecodeFileInto(const std::string& path, SampleSink& sink);
+// which is only recognised at the end. With `countFirst`, a file whose stated length may be off
+// (none stated, or an encoder delay that usually comes with padding, as in MP3) has its packets'
+// samples counted first, in a quick pass that reads the file without decoding it, so that the
+// expected length given to Begin is the one the decode will give.
+std::optional<DecodedLength> DecodeFileInto(const std::string& path, SampleSink& sink, bool countFirst = false);
 
 // The media library's versions: another version may decode the same file to other samples.
 std::string DecoderVersion();
