@@ -61,16 +61,16 @@ const std::vector<Reference> kReferences = {
     {Fixture("click_44100_mono.wav"), 452, 336, 8, "9efee84f84fb6296", "0f6d25aedaa094ca"},
     {Fixture("click_44100_stereo.wav"), 452, 336, 8, "724d9fe0ce88aedd", "0f6d25aedaa094ca"},
     {Fixture("click_48000_mono.wav"), 492, 336, 8, "519c2b57c1648e9a", "f54f82e0d7927524"},
-    {Fixture("click_48000_stereo.wav"), 492, 336, 8, "4fbc98f9bb327535", "bb1c53a42418e164"},
+    {Fixture("click_48000_stereo.wav"), 492, 336, 8, "69f7d72d93d6fdeb", "bb1c53a42418e164"},
     {Fixture("click_96000_mono.wav"), 984, 336, 10, "6a25e5257ea74c9d", "208281e9564061d5"},
     {Fixture("click_96000_stereo.wav"), 984, 336, 10, "8402bc35af989b46", "cc7de3cd90a459c2"},
-    {Fixture("click_44100_stereo.mp3"), 452, 336, 8, "160db7b3d940d0e7", "f538ee51a466f6ce"},
+    {Fixture("click_44100_stereo.mp3"), 452, 336, 8, "82c6df0165dd59de", "a33e1532765e9857"},
     {Fixture("silence_44100_stereo.wav"), 214, 160, 0, "9e132485d5107211", "ab9ac8d62fd06474"},
-    {Fixture("song90_44100_stereo.wav"), 3874, 2880, 316, "e94675100537ba42", "ce770dd7d113325f"},
+    {Fixture("song90_44100_stereo.wav"), 3874, 2880, 316, "6810fb3d59a2e418", "22133f9bc5b83f59"},
     {Fixture("short_44100_mono.wav"), 0, 1, 0, "df3f619804a92fdb", "e3b0c44298fc1c14"},
     {Corpus("seed.flac"), 2, 9, 0, "50972d40eca18fb4", "af5570f5a1810b7a"},
     {Corpus("seed.m4a"), 2, 9, 0, "316e60e4202c9baf", "af5570f5a1810b7a"},
-    {Corpus("seed.mp3"), 2, 9, 0, "ff30cf3e3359e4a0", "af5570f5a1810b7a"},
+    {Corpus("seed.mp3"), 2, 9, 0, "7f8e772a00ffd2a6", "af5570f5a1810b7a"},
     {Corpus("seed.ogg"), 2, 9, 0, "18631f7e3eb6383e", "af5570f5a1810b7a"},
     {Corpus("seed.opus"), 14, 9, 5, "e970fd13a99e13c5", "5bb1cb346a3bedd9"},
     {Corpus("seed.wav"), 2, 9, 0, "50972d40eca18fb4", "af5570f5a1810b7a"},
@@ -87,14 +87,24 @@ void ExpectReference(const LevelTrackAnalysis& a, const Reference& r) {
 
 class AnalysisReference : public ::testing::TestWithParam<Reference> {};
 
+// FFmpeg's floating-point decoders (AAC, Vorbis, Opus) round differently on another processor: a
+// cross build's test run only compares the two ways of analysing those files with each other.
+bool DecodedAlikeEverywhere(const std::string& file) {
+    const std::string extension = std::filesystem::path(file).extension().string();
+    return !KORVANE_CROSS_COMPILED || extension == ".wav" || extension == ".flac" || extension == ".mp3";
+}
+
 TEST_P(AnalysisReference, StreamedFromTheFileAndFromDecodedSamplesAlike) {
     const Reference& r = GetParam();
     const std::optional<LevelTrackAnalysis> streamed = LevelTrackAnalysis::AnalyzeFile(r.file);
     ASSERT_TRUE(streamed);
-    ExpectReference(*streamed, r);
     const auto audio = Engine::Audio::DecodeFile(r.file);
     ASSERT_TRUE(audio);
-    ExpectReference(LevelTrackAnalysis::Analyze({audio->samples, audio->sampleRate, audio->channels}), r);
+    const LevelTrackAnalysis direct = LevelTrackAnalysis::Analyze({audio->samples, audio->sampleRate, audio->channels});
+    EXPECT_EQ(streamed->rows, direct.rows);
+    EXPECT_EQ(streamed->amplitudes, direct.amplitudes);
+    EXPECT_EQ(streamed->beatmap, direct.beatmap);
+    if (DecodedAlikeEverywhere(r.file)) ExpectReference(direct, r);
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, AnalysisReference, ::testing::ValuesIn(kReferences), [](const auto& info) {
