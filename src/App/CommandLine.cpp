@@ -1,5 +1,6 @@
 #include "App/CommandLine.h"
 
+#include "Constants/PrefsConstants.h"
 #include "Content/Themes.h"
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 namespace Korvane::App {
+using Constants::PrefsConstants;
 namespace {
 
 // The folder exists and takes new files, and the name is not a folder itself.
@@ -72,7 +74,8 @@ std::string GameUsage() {
            "  --folder DIR           with --radio: the music in DIR and its sub-folders only\n"
            "  --radio-count N        with --radio: stop after N tracks\n"
            "  --seed N               start the random source at N: the same scenery and effects on every run\n"
-           "  --gles                 draw through an OpenGL ES 3.0 context (the phones' renderer)\n";
+           "  --gles                 draw through an OpenGL ES 3.0 context (the phones' renderer)\n"
+           "  --language LANGUAGE    English or Russian: the interface's language, kept as the settings keep it\n";
     return out.str();
 }
 
@@ -125,6 +128,11 @@ ParseResult ParseGameOptions(const std::vector<std::string>& args) {
             if (auto v = value(i, a)) {
                 if (auto mode = Content::ModeFromName(*v)) o.mode = *mode;
                 else r.error = "Unknown mode '" + *v + "'. Modes: Standard, Free, Hard, Cinematic";
+            }
+        } else if (a == "--language") {
+            if (auto v = value(i, a)) {
+                if (*v == PrefsConstants::prefs_lang_english || *v == PrefsConstants::prefs_lang_russian) o.language = *v;
+                else r.error = "Unknown language '" + *v + "'. Languages: English, Russian";
             }
         } else if (a == "--screenshot") {
             if (auto v = value(i, a)) o.screenshot = *v;

@@ -34,6 +34,7 @@ struct GameOptions {
     std::optional<int> radioCount;      // the radio stops after this many tracks
     std::optional<std::uint32_t> seed;  // the random source's start: runs that repeat each other
     bool gles = false;                  // an OpenGL ES 3.0 context instead of desktop GL 3.3
+    std::optional<std::string> language; // "English" or "Russian": chosen and stored as the settings would
 };
 
 struct ParseResult {

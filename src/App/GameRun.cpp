@@ -16,6 +16,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Core/World.h"
 #include "Engine/Platform/AudioFinder.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/Services/SavedGamesFolder.h"
 #include "Engine/Storage/DataFolders.h"
 #include "Engine/Storage/HomeLock.h"
@@ -25,6 +26,7 @@
 #include "SoundUtils/TrackPreparation.h"
 #include "UI/Modules/SplineCarModules/ControlUI.h"
 #include "Logic/TrackPreview.h"
+#include "Managers/LanguageManager.h"
 #include "UI/LevelPreviewCache.h"
 #include "UI/LoaderInformer.h"
 
@@ -137,7 +139,7 @@ void StartScenes(Engine::Application& app, const GameOptions& options, const Con
     // A level the command line asked for that sends the player back to the menu ends the run.
     app.onAfterFrame.Subscribe([] {
         if (const auto& notice = Logic::MenuNotice::Peek()) {
-            std::fprintf(stderr, "korvane: %s\n", notice->c_str());
+            std::fprintf(stderr, "korvane: %s\n", Engine::Localization::FallbackText(*notice).c_str());
             Engine::Application::Quit(1);
         }
     });
@@ -198,6 +200,8 @@ int RunGame(GameOptions options) {
         return 1;
     }
     Content::RegisterAll();
+    if (options.language) Managers::LanguageManager::Choose(*options.language);
+    else Managers::LanguageManager::ApplyStored();
     if (auto refused = ResolveReplayLevel(options)) return *refused;
     const Content::ThemeInfo* theme = options.level ? Content::FindTheme(*options.level) : nullptr;
     const SoundUtils::AudioTrackInfo track = options.track ? Logic::TrackFromFile(*options.track) : SoundUtils::AudioTrackInfo{};
@@ -217,8 +221,9 @@ int RunGame(GameOptions options) {
 
     Engine::SavedGamesFolder savedGames;
     Engine::SavedGames::SetProvider(&savedGames);
-    savedGames.OnSignedOut.Subscribe([](const std::string& message) {
-        if (LoaderInformer* overlay = LoaderInformer::Singletone) overlay->Show(message, false);
+    savedGames.OnSignedOut.Subscribe([](const std::string& reason) {
+        if (LoaderInformer* overlay = LoaderInformer::Singletone)
+            overlay->Show(Engine::Localization::Text({"cloud.signed_out", {reason}}), false);
     });
     StartScenes(app, options, theme, track);
     const auto start = std::chrono::steady_clock::now();

@@ -1,6 +1,7 @@
 #include "App/CommandLine.h"
 #include "App/CommandRegistry.h"
 #include "App/GameRun.h"
+#include "Content/Strings/Strings.h"
 
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,8 @@ int main(int argc, char** argv) {
     // Past a file-size limit a write should fail and be reported, not kill the game.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The commands' messages come from the string tables too (in English).
+    Korvane::Content::RegisterStrings();
     if (!args.empty() && args[0].rfind("--", 0) != 0) {
         const Command* command = CommandRegistry::Find(args[0]);
         if (!command) {

@@ -5,6 +5,7 @@
 namespace Korvane::Content {
 
 void RegisterAll() {
+    RegisterStrings();
     RegisterFirstScenes();
     RegisterMainScene();
     RegisterMenuScene();

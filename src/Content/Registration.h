@@ -2,6 +2,7 @@
 
 // Each content file registers its scenes and templates; Content::RegisterAll calls them all.
 namespace Korvane::Content {
+void RegisterStrings();
 void RegisterFirstScenes();
 void RegisterMainScene();
 void RegisterMenuScene();

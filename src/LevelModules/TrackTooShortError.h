@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Services/Localization.h"
 #include "SoundUtils/LevelTrackAnalysis.h"
 
 #include <stdexcept>
@@ -14,12 +15,12 @@ public:
         : std::runtime_error(PlayerMessage(minValues)), points_(points), minValues_(minValues) {}
 
     // What the player reads, in seconds of music rather than in the builder's points.
-    static std::string PlayerMessage(int minValues) {
+    static Engine::Phrase PlayerPhrase(int minValues) {
         constexpr int perSecond = SoundUtils::LevelTrackAnalysis::kSamplesPerSec;
         const int seconds = (minValues + perSecond - 1) / perSecond;
-        return "This track is too short to race: at least " + std::to_string(seconds) +
-               (seconds == 1 ? " second is needed" : " seconds are needed");
+        return {"track.too_short", {std::to_string(seconds)}, seconds};
     }
+    static std::string PlayerMessage(int minValues) { return Engine::Localization::FallbackText(PlayerPhrase(minValues)); }
 
     int points() const { return points_; }
     int minValues() const { return minValues_; }

@@ -1,19 +1,21 @@
 #pragma once
+#include "Engine/Services/Localization.h"
+
 #include <optional>
-#include <string>
+#include <utility>
 
 namespace Korvane::Logic {
 
 // A message for the player that the menu shows when it next appears (a track that cannot be
-// played, say). Main thread only.
+// played, say), kept as a phrase so it is shown in the language of the moment. Main thread only.
 class MenuNotice {
 public:
-    static void Post(std::string message) { message_ = std::move(message); }
-    static const std::optional<std::string>& Peek() { return message_; }
-    static std::optional<std::string> Take() { return std::exchange(message_, std::nullopt); }
+    static void Post(Engine::Phrase message) { message_ = std::move(message); }
+    static const std::optional<Engine::Phrase>& Peek() { return message_; }
+    static std::optional<Engine::Phrase> Take() { return std::exchange(message_, std::nullopt); }
 
 private:
-    static inline std::optional<std::string> message_;
+    static inline std::optional<Engine::Phrase> message_;
 };
 
 } // namespace Korvane::Logic

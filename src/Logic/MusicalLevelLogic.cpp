@@ -58,10 +58,10 @@ void MusicalLevelLogic::Init() {
         }
     Engine::Log::Info("Level set up in mode " + gameMode_);
 
-    const std::string title = state ? state->trackInfo.title : std::string("this track");
     if (!state || !state->sound) {
+        const std::string title = state ? state->trackInfo.title : Engine::Localization::Get("track.this_track");
         const std::string& reason = Engine::Audio::LastDecodeFailure();
-        RefuseTrack("\"" + title + "\" cannot be played: " + (reason.empty() ? "the file could not be read as audio" : reason) + ".");
+        RefuseTrack({"track.cannot_play", {title, reason.empty() ? Engine::Localization::Get("track.unreadable") : reason}});
         return;
     }
     auto* player = AudioPlayerObj();
@@ -69,7 +69,7 @@ void MusicalLevelLogic::Init() {
     player->SetSound(state->sound);
     if (player->Length_pcm() < static_cast<std::uint32_t>(SoundUtils::LevelTrackAnalysis::kFftSize)) {
         const auto* builder = dynamic_cast<const LevelModules::SplineBuilderBase*>(SplineBuilder());
-        RefuseTrack(LevelModules::TrackTooShortError::PlayerMessage(builder ? builder->MinEnvelopeValues()
+        RefuseTrack(LevelModules::TrackTooShortError::PlayerPhrase(builder ? builder->MinEnvelopeValues()
                                                                             : LevelModules::SplineBuilderBase::kMinPoints));
         return;
     }
@@ -141,9 +141,9 @@ void MusicalLevelLogic::PreGenerateContent(float trackLengthSec) {
     generator->PreGenerateContent();
 }
 
-void MusicalLevelLogic::RefuseTrack(const std::string& why) {
+void MusicalLevelLogic::RefuseTrack(const Engine::Phrase& why) {
     playable_ = false;
-    Engine::Log::Error(why);
+    Engine::Log::Error(Engine::Localization::FallbackText(why));
     if (Radio* radio = State() ? State()->GetComponent<Radio>() : nullptr) {
         radio->TrackRefused(why); // the radio goes on with its next track
         return;

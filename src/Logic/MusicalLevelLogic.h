@@ -4,6 +4,7 @@
 #include "CoordinatesAnchor/CoordsTr.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Services/Localization.h"
 #include "LevelModules/ISplineBuilder.h"
 #include "LevelModules/LevelContentGeneratorBase.h"
 #include "LevelModules/LevelContentManager.h"
@@ -88,7 +89,7 @@ public:
 
 protected:
     // Leaves for the menu with a message the menu shows, when the track cannot make a level.
-    void RefuseTrack(const std::string& why);
+    void RefuseTrack(const Engine::Phrase& why);
 
     ActionTimelines::ActionQueue actionsQueue{9999, 9999};
     std::vector<float> beatmap;

@@ -29,12 +29,14 @@ bool Radio::HasNext() const { return MayStartAnother() || next_; }
 
 std::string Radio::EndScreenLine() const {
     if (!HasNext()) return {};
-    if (!next_) return "Preparing the next track…";
+    if (!next_) return Engine::Localization::Get("radio.preparing");
     const int seconds = std::max(0, static_cast<int>(std::ceil(kEndScreenSeconds - endedFor_)));
-    return "Next: " + next_->track.Caption() + " in " + std::to_string(seconds) + " s";
+    return Engine::Localization::Text({"radio.next_in", {next_->track.Caption(), std::to_string(seconds)}});
 }
 
-std::string Radio::Notice() const { return Engine::Time::unscaledTime() < noticeUntil_ ? notice_ : std::string(); }
+std::string Radio::Notice() const {
+    return Engine::Time::unscaledTime() < noticeUntil_ ? Engine::Localization::Text(notice_) : std::string();
+}
 
 void Radio::OnDestroy() {
     // A preparation still running finishes on its worker; its result is dropped.
@@ -108,16 +110,16 @@ void Radio::PrepareNext() {
 void Radio::Skip(const SoundUtils::AudioTrackInfo& track, std::string why) {
     while (!why.empty() && (why.back() == '.' || why.back() == ' ')) why.pop_back();
     if (!why.empty() && why[0] >= 'A' && why[0] <= 'Z') why[0] = static_cast<char>(why[0] - 'A' + 'a'); // mid-sentence
-    notice_ = Quoted(track) + " cannot be played: " + why + ". Skipping it.";
+    notice_ = {"radio.skipping", {track.title, why}};
     noticeUntil_ = Engine::Time::unscaledTime() + kNoticeSeconds;
-    Engine::Log::Warning("Radio: " + notice_);
+    Engine::Log::Warning("Radio: " + Engine::Localization::FallbackText(notice_));
     plan->playlist.Drop(track.path);
 }
 
-void Radio::TrackRefused(const std::string& why) {
+void Radio::TrackRefused(const Engine::Phrase& why) {
     MusicalLevelState* state = State();
     if (!state) return;
-    Skip(state->trackInfo, why);
+    Skip(state->trackInfo, Engine::Localization::Text(why));
     --tracksStarted_; // a refused track is not raced
     waitingForNext_ = true;
 }
@@ -142,8 +144,8 @@ void Radio::Advance() {
 }
 
 void Radio::GiveUp() {
-    const std::string message = "None of the radio's tracks can be played.";
-    Engine::Log::Error("Radio: " + message);
+    const Engine::Phrase message{"radio.none_playable"};
+    Engine::Log::Error("Radio: " + Engine::Localization::FallbackText(message));
     MenuNotice::Post(message);
     waitingForNext_ = false;
     plan.reset();

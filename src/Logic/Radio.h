@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Services/Localization.h"
 #include "Logic/RadioPlaylist.h"
 #include "SoundUtils/TrackPreparation.h"
 
@@ -28,7 +29,7 @@ public:
     // The end screen's Next (or Enter): the next track as soon as it is ready.
     void GoOn() { goOn_ = true; }
     // The level could not be set up from its track.
-    void TrackRefused(const std::string& why);
+    void TrackRefused(const Engine::Phrase& why);
 
     // The current track reached its end screen and another one follows.
     bool HasNext() const;
@@ -63,7 +64,7 @@ private:
     bool goOn_ = false;
     bool waitingForNext_ = false; // the current track was refused: the next one starts when ready
     int tracksStarted_ = 1;
-    std::string notice_;
+    Engine::Phrase notice_;
     double noticeUntil_ = 0;
     std::chrono::steady_clock::time_point advancedAt_;
 };

@@ -44,11 +44,11 @@ std::vector<SoundUtils::AudioTrackInfo> RadioSource::Tracks(std::span<const Soun
     return tracks;
 }
 
-std::string RadioSource::NothingToPlay() const {
+Engine::Phrase RadioSource::NothingToPlay() const {
     switch (kind) {
-    case Kind::All: return "The radio has no tracks to play: no music was found.";
-    case Kind::Favourites: return "The radio has no favourites to play: mark some tracks with the star first.";
-    case Kind::Folder: return "The radio has no tracks to play in " + Engine::ValidUtf8(folder.string()) + ".";
+    case Kind::All: return {"radio.nothing.all"};
+    case Kind::Favourites: return {"radio.nothing.favourites"};
+    case Kind::Folder: return {"radio.nothing.folder", {Engine::ValidUtf8(folder.string())}};
     }
     return {};
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Services/Localization.h"
 #include "PlayerInfo/PlayerData.h"
 #include "SoundUtils/AudioTrackInfo.h"
 
@@ -19,7 +20,7 @@ struct RadioSource {
     std::vector<SoundUtils::AudioTrackInfo> Tracks(std::span<const SoundUtils::AudioTrackInfo> catalogue,
                                                    const PlayerInfo::PlayerData::Dict_string& favTracks) const;
     // What the player reads when the source has nothing to play.
-    std::string NothingToPlay() const;
+    Engine::Phrase NothingToPlay() const;
 
     // The folders that hold tracks of the catalogue, each once, sorted.
     static std::vector<std::filesystem::path> Folders(std::span<const SoundUtils::AudioTrackInfo> catalogue);

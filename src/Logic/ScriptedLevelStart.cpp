@@ -14,7 +14,7 @@ namespace Korvane::Logic {
 bool ScriptedLevelStart::ChooseRadio() {
     const auto tracks = radio->Tracks(SoundUtils::TrackFinder::TracksData(), PlayerInfo::PlayerStorage::CurrData().favTracks);
     if (tracks.empty()) {
-        Engine::Log::Error(radio->NothingToPlay());
+        Engine::Log::Error(Engine::Localization::FallbackText(radio->NothingToPlay()));
         MenuNotice::Post(radio->NothingToPlay());
         return false;
     }

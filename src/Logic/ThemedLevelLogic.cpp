@@ -30,7 +30,7 @@ bool ThemedLevelLogic::GeneratePoints() {
     try {
         PointsBuilder()->GeneratePoints(amplitudesSmooth);
     } catch (const LevelModules::TrackTooShortError& e) {
-        RefuseTrack(e.what());
+        RefuseTrack(LevelModules::TrackTooShortError::PlayerPhrase(e.minValues()));
         return false;
     }
     return true;

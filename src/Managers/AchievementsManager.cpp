@@ -57,20 +57,19 @@ void AchievementsManager::CheckAchievements() {
 
 std::vector<AchievementsManager::Entry> AchievementsManager::List() const {
     const AchievementsRecord record = AchievementsRecord::Load();
-    auto entry = [&](std::string id, std::string title) {
+    auto entry = [&](std::string id, Engine::Phrase title) {
         const auto it = record.unlocked.find(id);
         return Entry{id, std::move(title), it == record.unlocked.end() ? "" : it->second};
     };
-    std::vector<Entry> list{entry(kFirstRace, "First race: finish a race"),
-                            entry(kThreeStars, "Three stars in a race"),
-                            entry(kCombo, "A combo of " + std::to_string(kComboGoal)),
-                            entry(kEveryTheme, "Every level theme raced")};
+    std::vector<Entry> list{entry(kFirstRace, {"achievement.first_race"}), entry(kThreeStars, {"achievement.three_stars"}),
+                            entry(kCombo, {"achievement.combo", {std::to_string(kComboGoal)}}),
+                            entry(kEveryTheme, {"achievement.every_theme"})};
     std::vector<std::string> levels;
     for (const Level& l : allLevels) levels.push_back(l.name);
     const PlayerInfo::PlayerData& data = PlayerInfo::PlayerStorage::CurrData();
-    for (const auto& name : WithOwned(levels, data.unlockedLevels)) list.push_back(entry(LevelId(name), "Level " + name));
+    for (const auto& name : WithOwned(levels, data.unlockedLevels)) list.push_back(entry(LevelId(name), {"achievement.level", {name}}));
     for (const auto& name : WithOwned(allCharacters, data.unlockedCharacters))
-        list.push_back(entry(CarId(name), "Car " + (name.starts_with("Car_") ? name.substr(4) : name)));
+        list.push_back(entry(CarId(name), {"achievement.car", {name.starts_with("Car_") ? name.substr(4) : name}}));
     return list;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Services/Localization.h"
 #include "Managers/SingletonMonoBeh.h"
 
 #include <string>
@@ -16,7 +17,7 @@ public:
     };
     struct Entry {
         std::string id;
-        std::string title;
+        Engine::Phrase title;
         std::string unlockedOn; // local date, empty while locked
     };
     static constexpr int kComboGoal = 100;

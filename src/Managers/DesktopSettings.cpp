@@ -52,7 +52,7 @@ bool DesktopSettings::SetFullscreen(bool on) {
     Engine::Window* window = GameWindow();
     if (!window) return false;
     if (window->SetFullscreen(on)) return true;
-    Logic::MenuNotice::Post(on ? "Full screen is not available here: staying in a window" : "The window cannot leave full screen");
+    Logic::MenuNotice::Post({on ? "notice.no_fullscreen" : "notice.no_window"});
     return false;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/UI/NavigationGroup.h"
 #include "Engine/UI/Text.h"
 #include "Managers/AchievementsManager.h"
@@ -14,18 +15,27 @@ void AchievementsPanelUI::Awake() { gameObject().SetActive(false); }
 bool AchievementsPanelUI::IsOpen() const { return gameObject().activeSelf(); }
 
 void AchievementsPanelUI::Open() {
+    if (auto* manager = Managers::AchievementsManager::Instance()) manager->CheckAchievements();
+    Fill();
+    gameObject().SetActive(true);
+    if (Engine::NavigationGroup* nav = navigation.get()) nav->Focus();
+}
+
+void AchievementsPanelUI::Update() {
+    if (languageVersion_ != Engine::Localization::Version()) Fill();
+}
+
+void AchievementsPanelUI::Fill() {
+    languageVersion_ = Engine::Localization::Version();
     std::string names, when;
     if (auto* manager = Managers::AchievementsManager::Instance()) {
-        manager->CheckAchievements();
         for (const auto& entry : manager->List()) {
-            names += entry.title + "\n";
-            when += (entry.unlockedOn.empty() ? std::string("locked") : entry.unlockedOn) + "\n";
+            names += Engine::Localization::Text(entry.title) + "\n";
+            when += (entry.unlockedOn.empty() ? Engine::Localization::Get("achievements.locked") : entry.unlockedOn) + "\n";
         }
     }
     if (Engine::Text* t = titles.get()) t->text = names;
     if (Engine::Text* t = dates.get()) t->text = when;
-    gameObject().SetActive(true);
-    if (Engine::NavigationGroup* nav = navigation.get()) nav->Focus();
 }
 
 void AchievementsPanelUI::Close() { gameObject().SetActive(false); }

@@ -25,6 +25,12 @@ public:
     bool IsOpen() const;
 
     void Awake() override;
+    // Fills the lists again after a change of language.
+    void Update() override;
+
+private:
+    void Fill();
+    unsigned languageVersion_ = 0;
 };
 
 // The menu's achievements button, shown once the game service's sign-in attempt has completed.

@@ -42,26 +42,26 @@ Engine::Audio::DecodedAudio ClickTrack(int clicks, double firstSec, double perio
 
 } // namespace
 
-void AvCalibrationUI::Say(const std::string& text) {
-    if (Engine::Text* l = label.get()) l->text = text;
+void AvCalibrationUI::Say(const Engine::Phrase& text) {
+    if (Engine::Text* l = label.get()) l->SetPhrase(text);
 }
 
 void AvCalibrationUI::Begin() {
     Stop();
     Engine::Audio::System* system = SoundUtils::FmodManager::fmodSystem;
     if (!system || system->deviceMissing()) {
-        Say("No audio device: the calibration needs sound");
+        Say({"calibration.no_device"});
         return;
     }
     sound_ = system->CreateSound(ClickTrack(clicks, leadSeconds, PeriodMs() / 1000.0));
     channel_ = system->PlaySound(sound_);
     taps_.clear();
     running_ = true;
-    Say("Tap Space or pad A on every click");
+    Say({"calibration.tap"});
 }
 
 void AvCalibrationUI::Cancel() {
-    if (running_) Say("Calibration stopped: the offset is unchanged");
+    if (running_) Say({"calibration.stopped"});
     Stop();
 }
 
@@ -86,7 +86,7 @@ void AvCalibrationUI::Update() {
     const double firstMs = leadSeconds * 1000.0;
     if (Engine::Input::GetKeyDown(Engine::KeyCode::Space) || Engine::Input::GetKeyDown(Engine::KeyCode::GamepadSouth)) {
         taps_.push_back(AvCalibration::TapError(now, firstMs, PeriodMs()));
-        Say("Tap Space or pad A on every click: " + std::to_string(taps_.size()) + " of " + std::to_string(clicks));
+        Say({"calibration.progress", {std::to_string(taps_.size()), std::to_string(clicks)}});
     }
     const double lastMs = firstMs + PeriodMs() * (clicks - 1);
     if (!system->IsPlaying(channel_) || now > lastMs + PeriodMs() * 0.6) Finish();
@@ -96,12 +96,12 @@ void AvCalibrationUI::Finish() {
     const auto result = AvCalibration::Offset(taps_);
     Stop();
     if (!result) {
-        Say("Too few steady taps (" + std::to_string(AvCalibration::kMinTaps) + " needed): try again");
+        Say({"calibration.too_few", {std::to_string(AvCalibration::kMinTaps)}});
         return;
     }
     if (AvOffsetUI* o = offset.get()) {
         o->SetValue(static_cast<float>(*result));
-        Say("Offset set to " + AvOffsetUI::Label(static_cast<int>(o->Value())));
+        Say({"calibration.done", {AvOffsetUI::Label(static_cast<int>(o->Value()))}});
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Engine/Audio/Sound.h"
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Services/Localization.h"
 
 #include <vector>
 
@@ -37,7 +38,7 @@ private:
     void Finish();
     void Stop();
     double PeriodMs() const { return 60000.0 / bpm; }
-    void Say(const std::string& text);
+    void Say(const Engine::Phrase& text);
 
     Engine::Audio::Sound sound_;
     Engine::Audio::Channel channel_;

@@ -31,8 +31,8 @@ void CloudFolderUI::OnEnable() {
         if (awaitingSignIn_) {
             awaitingSignIn_ = false;
             const auto folder = SavedGamesFolder::ConfiguredFolder();
-            if (folder && success) outcome_ = "Signed in: your saves sync through " + folder->string();
-            else if (folder) outcome_ = "Not signed in: " + folder->string() + " cannot be reached";
+            if (folder && success) outcome_ = {"cloud.signed_in", {folder->string()}};
+            else if (folder) outcome_ = {"cloud.not_signed_in", {folder->string()}};
         }
         ShowFolder();
     });
@@ -41,7 +41,7 @@ void CloudFolderUI::OnEnable() {
 
 void CloudFolderUI::OnDisable() {
     GPGManager::OnAuth.Unsubscribe(authSubscription_);
-    outcome_.clear();
+    outcome_ = {};
 }
 
 void CloudFolderUI::OpenPicker() {
@@ -64,7 +64,7 @@ void CloudFolderUI::ClosePicker() {
 void CloudFolderUI::Use(const std::filesystem::path& folder) {
     if (const std::string why = SavedGamesFolder::Unusable(folder); !why.empty()) {
         // The picker stays open: the player chooses again.
-        if (FileBrowserUI* b = browser.get()) b->Status("Not this one: " + why);
+        if (FileBrowserUI* b = browser.get()) b->Status({"cloud.not_this_one", {why}});
         return;
     }
     ClosePicker();
@@ -79,7 +79,7 @@ void CloudFolderUI::StopUsing() {
 void CloudFolderUI::SignIn(const std::string& folder) {
     Engine::PlayerPrefs::SetString(SavedGamesFolder::prefs_cloudFolder, folder);
     Engine::PlayerPrefs::Save();
-    outcome_ = folder.empty() ? "Saved games are off: your progress stays on this machine" : "";
+    outcome_ = folder.empty() ? Engine::Phrase{"cloud.off"} : Engine::Phrase{};
     awaitingSignIn_ = !folder.empty();
     GPGManager::SignIn(); // a sign-in that succeeds syncs at once
 }
@@ -88,16 +88,17 @@ void CloudFolderUI::ShowFolder() {
     Engine::Text* label = folderLabel.get();
     if (!label) return;
     if (auto env = SavedGamesFolder::EnvironmentFolder()) {
-        label->text = env->string() + " (set by KORVANE_CLOUD_DIR for this run)";
+        label->SetPhrase({"cloud.folder_from_environment", {env->string()}});
         return;
     }
     if (!outcome_.empty()) {
-        label->text = outcome_;
+        label->SetPhrase(outcome_);
         return;
     }
     const auto folder = SavedGamesFolder::ConfiguredFolder();
-    label->text = !folder ? "None: playing signed out"
-                          : folder->string() + (GPGManager::IsSignedIn() ? "" : " (not reachable)");
+    if (!folder) label->SetPhrase({"cloud.no_folder"});
+    else if (GPGManager::IsSignedIn()) label->text = folder->string();
+    else label->SetPhrase({"cloud.folder_unreachable", {folder->string()}});
 }
 
 } // namespace Korvane::UI

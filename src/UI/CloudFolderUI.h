@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Services/Localization.h"
 
 #include <filesystem>
 #include <string>
@@ -44,7 +45,7 @@ private:
 
     int authSubscription_ = 0;
     bool awaitingSignIn_ = false;
-    std::string outcome_; // what the last choice did, shown instead of the folder until the panel closes
+    Engine::Phrase outcome_; // what the last choice did, shown instead of the folder until the panel closes
 };
 
 } // namespace Korvane::UI

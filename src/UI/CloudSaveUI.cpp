@@ -61,8 +61,8 @@ void CloudSaveUI::SetSpinner(bool shown) {
     if (UIUtils::CanvasGroupASetter* spinner = loaderSpinner.get()) spinner->SetState(shown);
 }
 
-void CloudSaveUI::Say(const std::string& message) {
-    if (Engine::Text* label = messageLabel.get()) label->text = message;
+void CloudSaveUI::Say(const Engine::Phrase& message) {
+    if (Engine::Text* label = messageLabel.get()) label->SetPhrase(message);
 }
 
 void CloudSaveUI::SaveToCloud() {
@@ -73,14 +73,14 @@ void CloudSaveUI::SaveToCloud() {
     } catch (const std::exception& e) {
         Engine::Log::Error(std::string("The record cannot be encrypted for the upload: ") + e.what());
         SetSpinner(false);
-        Say("Upload failed");
+        Say({"cloud.upload_failed"});
         return;
     }
     Engine::Ref<CloudSaveUI> self = this;
     save->OnSavingEndEvent.Subscribe([self](bool committed) {
         if (CloudSaveUI* ui = self.get()) {
             ui->SetSpinner(false);
-            ui->Say(committed ? "Uploaded" : "Upload failed");
+            ui->Say({committed ? "cloud.uploaded" : "cloud.upload_failed"});
         }
     });
     save->SaveToCloud();
@@ -93,21 +93,21 @@ void CloudSaveUI::LoadFromCloud() {
     load->OnLoadingEndEvent.Subscribe([self](const Managers::CloudLoadResult& loaded) {
         CloudSaveUI* ui = self.get();
         if (ui) ui->SetSpinner(false);
-        std::string message = "Download failed";
+        Engine::Phrase message{"cloud.download_failed"};
         if (loaded.success && !loaded.existed) {
-            message = "Nothing has been uploaded yet";
+            message = {"cloud.nothing_uploaded"};
         } else if (loaded.success) {
             try {
                 PlayerInfo::PlayerData record = PlayerStorage::GetDeserializedData(loaded.text);
                 if (KeepLocalSaveAside()) {
                     PlayerStorage::SetCurrData(std::move(record));
                     PlayerStorage::SaveLocal();
-                    message = "Downloaded";
+                    message = {"cloud.downloaded"};
                 }
             } catch (const std::exception& e) {
                 Engine::Log::Error(std::string("The saved game is not a readable save (") + e.what() +
                                    "); the local record is unchanged");
-                message = "The saved game is damaged; nothing was changed";
+                message = {"cloud.damaged"};
             }
         }
         if (ui) ui->Say(message);

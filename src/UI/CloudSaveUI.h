@@ -2,6 +2,7 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Routine.h"
+#include "Engine/Services/Localization.h"
 
 #include <string>
 
@@ -35,7 +36,7 @@ public:
 private:
     Engine::Routine KeepChecking();
     void SetSpinner(bool shown);
-    void Say(const std::string& message);
+    void Say(const Engine::Phrase& message);
 
     int checking_ = 0;
 };

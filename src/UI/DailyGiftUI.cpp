@@ -1,6 +1,7 @@
 #include "UI/DailyGiftUI.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/UI/Text.h"
 #include "PlayerInfo/DailyGift.h"
 #include "PlayerInfo/PlayerStorage.h"
@@ -20,7 +21,7 @@ void DailyGiftUI::Grant() {
     const int coins = PlayerInfo::DailyGift::TryGrant(PlayerStorage::CurrData(), PlayerInfo::DailyGift::TodayTicks());
     if (coins == 0) return;
     PlayerStorage::SaveLocal();
-    if (Engine::Text* t = label.get()) t->text = "Daily gift: +" + std::to_string(coins) + " coins";
+    if (Engine::Text* t = label.get()) t->SetPhrase({"gift.daily", {std::to_string(coins)}, coins});
     if (UIUtils::CanvasGroupASetter* f = fader.get()) f->SetState(true);
     shownFor_ = 0.0f;
 }

@@ -23,7 +23,7 @@ std::vector<FileBrowserUI::Entry> FileBrowserUI::List(const std::filesystem::pat
     std::error_code code;
     std::filesystem::directory_iterator it(folder, code), end;
     if (code) {
-        error = "This folder cannot be opened (" + code.message() + ")";
+        error = code.message();
         return entries;
     }
     for (; it != end; it.increment(code)) {
@@ -73,7 +73,7 @@ bool FileBrowserUI::Open(const std::filesystem::path& folder) {
     std::string error;
     auto entries = List(folder, error, foldersOnly);
     if (!error.empty()) {
-        Status(error);
+        Status({"files.cannot_open", {error}});
         return false;
     }
     folder_ = std::filesystem::absolute(folder).lexically_normal();
@@ -81,7 +81,7 @@ bool FileBrowserUI::Open(const std::filesystem::path& folder) {
     if (UIUtils::PageView* view = pageView.get(); view && view->IsInitiliazed())
         view->SetItemsCount(static_cast<int>(entries_.size()));
     if (Engine::Text* label = folderLabel.get()) label->text = folder_.string();
-    Status(!entries_.empty() ? "" : foldersOnly ? "No folders here" : "No folders or music here");
+    Status(!entries_.empty() ? Engine::Phrase{} : Engine::Phrase{foldersOnly ? "files.no_folders" : "files.empty"});
     return true;
 }
 
@@ -103,7 +103,7 @@ void FileBrowserUI::Choose(int index) {
         return;
     }
     if (auto track = OwnMusic::TrackOfFile(entry.path)) onTrackChosen.Invoke(*track);
-    else Status(entry.name + " cannot be read as audio");
+    else Status({"files.not_audio", {entry.name}});
 }
 
 void FileBrowserUI::UseCurrentFolder() {
@@ -113,10 +113,10 @@ void FileBrowserUI::UseCurrentFolder() {
     }
     const bool keep = keepToggle ? keepToggle->isOn() : false;
     if (!OwnMusic::Add(folder_, keep)) {
-        Status("This folder cannot be added");
+        Status({"files.cannot_add"});
         return;
     }
-    Status(keep ? "Added, and kept for every run" : "Added for this run");
+    Status({keep ? "files.added_kept" : "files.added"});
     onFolderAdded.Invoke(folder_);
 }
 
@@ -125,15 +125,15 @@ void FileBrowserUI::FillRow(Engine::GameObject& row, int index) {
     if (!elem || index < 0 || index >= static_cast<int>(entries_.size())) return;
     const Entry& entry = entries_[static_cast<std::size_t>(index)];
     if (Engine::Text* name = elem->name.get()) name->text = entry.name;
-    if (Engine::Text* kind = elem->kind.get()) kind->text = entry.folder ? "Folder" : "Music";
+    if (Engine::Text* kind = elem->kind.get()) kind->SetPhrase({entry.folder ? "files.folder" : "files.music"});
     if (Engine::Button* button = elem->button.get()) {
         button->onClick.Clear();
         button->onClick.Subscribe([this, index] { Choose(index); });
     }
 }
 
-void FileBrowserUI::Status(const std::string& text) {
-    if (Engine::Text* label = statusLabel.get()) label->text = text;
+void FileBrowserUI::Status(const Engine::Phrase& text) {
+    if (Engine::Text* label = statusLabel.get()) label->SetPhrase(text);
 }
 
 // Backspace (pad X) goes up a folder, as in most file browsers.

@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Templates.h"
+#include "Engine/Services/Localization.h"
 #include "SoundUtils/AudioTrackInfo.h"
 
 #include <filesystem>
@@ -75,7 +76,7 @@ public:
     void UseCurrentFolder();
 
     // A line under the list: what an action did.
-    void Status(const std::string& text);
+    void Status(const Engine::Phrase& text);
 
     const std::filesystem::path& CurrentFolder() const { return folder_; }
     const std::vector<Entry>& Entries() const { return entries_; }

@@ -1,6 +1,7 @@
 #include "UI/LoadingScreenView.h"
 
 #include "Engine/Core/Time.h"
+#include "Engine/Services/Localization.h"
 
 #include <cmath>
 #include <imgui.h>
@@ -15,11 +16,11 @@ void LoadingScreenView::OnGUI() {
     ImGui::Begin("##loading", nullptr,
                  ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoSavedSettings |
                      ImGuiWindowFlags_NoBringToFrontOnFocus);
-    const char* text = "Loading";
-    ImVec2 size = ImGui::CalcTextSize(text);
+    const std::string text = Engine::Localization::Get("loading");
+    ImVec2 size = ImGui::CalcTextSize(text.c_str());
     ImGui::SetCursorPos({(io.DisplaySize.x - size.x) * 0.5f, io.DisplaySize.y * 0.5f - size.y});
     float pulse = 0.6f + 0.4f * static_cast<float>(std::sin(Engine::Time::unscaledTime() * 4.0));
-    ImGui::TextColored(ImVec4(0.3f, 0.9f, 1.0f, pulse), "%s", text);
+    ImGui::TextColored(ImVec4(0.3f, 0.9f, 1.0f, pulse), "%s", text.c_str());
     ImGui::End();
     ImGui::PopStyleColor();
 }

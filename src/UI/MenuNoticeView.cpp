@@ -14,16 +14,16 @@ void MenuNoticeView::Start() {
     if (!silenceTold && !Logic::MenuNotice::Peek() && SoundUtils::FmodManager::fmodSystem &&
         SoundUtils::FmodManager::fmodSystem->deviceMissing()) {
         silenceTold = true;
-        Logic::MenuNotice::Post("No audio device: playing silently");
+        Logic::MenuNotice::Post({"notice.no_audio"});
     }
     static bool fallbackTold = false;
-    if (!fallbackTold && !Logic::MenuNotice::Peek() && !Engine::Audio::AudioDevice::fallbackNotice().empty()) {
+    if (!fallbackTold && !Logic::MenuNotice::Peek() && !Engine::Audio::AudioDevice::missingPreferred().empty()) {
         fallbackTold = true;
-        Logic::MenuNotice::Post(Engine::Audio::AudioDevice::fallbackNotice());
+        Logic::MenuNotice::Post({"notice.audio_fallback", {Engine::Audio::AudioDevice::missingPreferred()}});
     }
     auto notice = Logic::MenuNotice::Take();
     if (!notice || !label || !fader) return;
-    label->text = *notice;
+    label->SetPhrase(*notice);
     fader->SetState(true);
     StartCoroutine(FadeOutLater());
 }

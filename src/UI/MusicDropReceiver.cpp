@@ -18,10 +18,10 @@ bool MusicDropReceiver::OnTrackScreen() const {
                        current == module->fileBrowserScreen.get());
 }
 
-void MusicDropReceiver::Notice(std::string text) {
-    Engine::Log::Info(text);
+void MusicDropReceiver::Notice(Engine::Phrase text) {
+    Engine::Log::Info(Engine::Localization::FallbackText(text));
     if (Engine::Text* label = noticeLabel.get()) {
-        label->text = std::move(text);
+        label->SetPhrase(std::move(text));
         label->gameObject().SetActive(true);
     }
     noticeUntil_ = Engine::Time::unscaledTime() + noticeSeconds;
@@ -32,21 +32,21 @@ void MusicDropReceiver::Receive(const std::filesystem::path& path) {
     const std::string name = path.filename().empty() ? path.string() : path.filename().string();
     if (std::filesystem::is_directory(path, error)) {
         OwnMusic::Add(path, true);
-        Notice("Adding the music in " + name + " (kept for every run)");
+        Notice({"drop.adding", {name}});
         if (StartMenuUIModule* module = uiModule.get(); module && OnTrackScreen()) module->MoveCameraToLocalTracksMenu();
         return;
     }
     const auto track = OwnMusic::TrackOfFile(path);
     if (!track) {
-        Notice(name + " is not music that can be played");
+        Notice({"drop.not_music", {name}});
         return;
     }
     OwnMusic::Add(path, false);
     if (StartMenuUIModule* module = uiModule.get(); module && OnTrackScreen()) {
-        Notice("Playing " + track->title);
+        Notice({"drop.playing", {track->title}});
         module->SelectTrack(*track);
     } else {
-        Notice(track->title + " is in your music now");
+        Notice({"drop.added", {track->title}});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Services/Localization.h"
 
 #include <filesystem>
 #include <string>
@@ -27,7 +28,7 @@ public:
 
 private:
     bool OnTrackScreen() const;
-    void Notice(std::string text);
+    void Notice(Engine::Phrase text);
     double noticeUntil_ = 0;
 };
 

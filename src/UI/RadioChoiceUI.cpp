@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Utf8.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/UI/NavigationGroup.h"
 #include "Engine/UI/Text.h"
 #include "Logic/RadioPlaylist.h"
@@ -29,7 +30,7 @@ void RadioChoiceUI::Open() {
     folders_ = Logic::RadioSource::Folders(TrackFinder::TracksData());
     const auto at = std::find(folders_.begin(), folders_.end(), picked);
     folder_ = at == folders_.end() ? 0 : static_cast<std::size_t>(at - folders_.begin());
-    Say("");
+    Say({});
     if (Engine::Text* label = folderLabel.get()) label->text = FolderCaption();
     gameObject().SetActive(true);
     // The key that opened the choice is not also a key of the choice.
@@ -47,17 +48,19 @@ void RadioChoiceUI::StepFolder(int step) {
     if (folders_.empty()) return;
     const auto count = static_cast<long>(folders_.size());
     folder_ = static_cast<std::size_t>(((static_cast<long>(folder_) + step) % count + count) % count);
-    Say("");
+    Say({});
     if (Engine::Text* label = folderLabel.get()) label->text = FolderCaption();
 }
 
 std::string RadioChoiceUI::FolderCaption() const {
-    if (folders_.empty()) return "Folder: none yet";
+    if (folders_.empty()) return Engine::Localization::Get("radio.folder_none");
     const std::filesystem::path& folder = folders_[folder_];
     const Logic::RadioSource source{Logic::RadioSource::Kind::Folder, folder};
     const std::size_t tracks = source.Tracks(TrackFinder::TracksData(), {}).size();
     const std::string name = folder.has_filename() ? folder.filename().string() : folder.string();
-    return "Folder: " + Engine::ValidUtf8(name) + " (" + std::to_string(tracks) + (tracks == 1 ? " track)" : " tracks)");
+    const long count = static_cast<long>(tracks);
+    const std::string counted = Engine::Localization::Text({"tracks.count", {std::to_string(count)}, count});
+    return Engine::Localization::Text({"radio.folder", {Engine::ValidUtf8(name), counted}});
 }
 
 void RadioChoiceUI::Choose(Logic::RadioSource::Kind kind) {
@@ -76,9 +79,9 @@ void RadioChoiceUI::Choose(Logic::RadioSource::Kind kind) {
     onChosen.Invoke(std::move(plan), first);
 }
 
-void RadioChoiceUI::Say(const std::string& message) {
+void RadioChoiceUI::Say(const Engine::Phrase& message) {
     if (Engine::Text* label = messageLabel.get()) {
-        label->text = message;
+        label->SetPhrase(message);
         label->gameObject().SetActive(!message.empty());
     }
 }

@@ -50,7 +50,7 @@ public:
     void Update() override;
 
 private:
-    void Say(const std::string& message);
+    void Say(const Engine::Phrase& message);
 
     std::vector<std::filesystem::path> folders_;
     std::size_t folder_ = 0;

@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Templates.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/UI/Button.h"
 #include "Engine/UI/InputField.h"
 #include "Engine/UI/Slider.h"
@@ -112,13 +113,14 @@ void SelectLocalTrackUI::CatalogueChanged() {
 }
 
 std::string SelectLocalTrackUI::CountText(int count, bool scanning) {
+    const std::string separator = Engine::Localization::Get("number.thousands");
     std::string digits = std::to_string(count), grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ',';
+        if (i > 0 && (digits.size() - i) % 3 == 0) grouped += separator;
         grouped += digits[i];
     }
-    const std::string tracks = grouped + (count == 1 ? " track" : " tracks");
-    return scanning ? "Finding music… " + tracks + " so far" : tracks;
+    const std::string tracks = Engine::Localization::Text({"tracks.count", {grouped}, count});
+    return scanning ? Engine::Localization::Text({"tracks.finding", {tracks}}) : tracks;
 }
 
 void SelectLocalTrackUI::RefreshLabels() {
@@ -132,7 +134,8 @@ void SelectLocalTrackUI::RefreshLabels() {
         std::string text = CountText(scanning ? std::max<int>(TrackFinder::ScannedCount(), catalogue.size())
                                               : static_cast<int>(catalogue.size()),
                                      scanning);
-        if (CurrentView()) text = std::to_string(currentList.size()) + " of " + text; // a view shows some of them
+        if (CurrentView()) // a view shows some of them
+            text = Engine::Localization::Text({"tracks.some_of", {std::to_string(currentList.size()), text}});
         if (count->text != text) count->text = std::move(text);
     }
     if (Engine::Slider* slider = pageSlider.get()) {

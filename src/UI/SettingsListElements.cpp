@@ -3,6 +3,7 @@
 #include "Constants/PrefsConstants.h"
 #include "Engine/Audio/AudioDevice.h"
 #include "Engine/Render/QualitySettings.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/Dropdown.h"
 #include "Managers/QualityManager.h"
@@ -91,7 +92,19 @@ int ControlUI::IndexOf(const std::string& stored) const { return stored == Prefs
 LanguageUI::LanguageUI()
     : SettingsListElemUI(PrefsConstants::prefs_language_current, {PrefsConstants::prefs_lang_english, PrefsConstants::prefs_lang_russian}) {}
 
-void LanguageUI::Apply(int index) { onLanguageChanged.Invoke(Entries()[static_cast<std::size_t>(index)]); }
+int LanguageUI::IndexOf(const std::string& stored) const {
+    const auto& entries = Entries();
+    for (const std::string& candidate : {stored, Engine::Localization::Language()})
+        if (auto it = std::find(entries.begin(), entries.end(), candidate); it != entries.end())
+            return static_cast<int>(it - entries.begin());
+    return 0;
+}
+
+void LanguageUI::Apply(int index) {
+    const std::string& language = Entries()[static_cast<std::size_t>(index)];
+    Engine::Localization::SetLanguage(language);
+    onLanguageChanged.Invoke(language);
+}
 
 namespace {
 std::vector<std::string> DeviceEntries() {
@@ -114,7 +127,7 @@ void AudioDeviceUI::Refresh() {
 }
 
 std::vector<std::string> AudioDeviceUI::Captions(const std::vector<std::string>& entries) {
-    std::vector<std::string> captions{"System default"};
+    std::vector<std::string> captions{Engine::Localization::Get("settings.system_default")};
     captions.insert(captions.end(), entries.begin() + (entries.empty() ? 0 : 1), entries.end());
     return captions;
 }

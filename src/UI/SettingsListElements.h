@@ -77,13 +77,15 @@ protected:
     int IndexOf(const std::string& stored) const override;
 };
 
-// The interface language; the string tables follow onLanguageChanged.
+// The interface language: a choice switches every text at once and raises onLanguageChanged.
+// A stored value that is no language shows (and is replaced by) the language in use.
 class LanguageUI : public SettingsListElemUI {
 public:
     LanguageUI();
     Engine::Event<std::string> onLanguageChanged;
 
 protected:
+    int IndexOf(const std::string& stored) const override;
     void Apply(int index) override;
 };
 

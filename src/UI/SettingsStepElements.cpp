@@ -3,6 +3,7 @@
 #include "Constants/DataConstants.h"
 #include "Constants/PrefsConstants.h"
 #include "Engine/Render/RenderPipeline.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/Stepper.h"
 #include "Managers/DesktopSettings.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <cfenv>
-#include <clocale>
 #include <cmath>
 #include <cstdio>
 
@@ -37,7 +37,14 @@ void SettingsStepElemUI::OnDestroy() {
     if (Engine::Stepper* s = stepper.get()) s->onStep.Unsubscribe(subscription_);
 }
 
+void SettingsStepElemUI::Update() {
+    if (languageVersion_ == Engine::Localization::Version()) return;
+    if (const std::string label = LanguageLabel(current_); !label.empty()) Show(current_, label);
+    languageVersion_ = Engine::Localization::Version();
+}
+
 void SettingsStepElemUI::Show(float value, const std::string& label) {
+    languageVersion_ = Engine::Localization::Version();
     current_ = value;
     if (Engine::Stepper* s = stepper.get()) s->text = label;
 }
@@ -62,9 +69,7 @@ std::string CameraDistanceUI::Label(float f) {
     const double tenths = std::nearbyint(static_cast<double>(f) * 10.0);
     std::fesetround(previous);
     const long whole = static_cast<long>(tenths) / 10, tenth = static_cast<long>(tenths) % 10;
-    const std::lconv* conv = std::localeconv();
-    const char* separator = conv && conv->decimal_point && *conv->decimal_point ? conv->decimal_point : ".";
-    return std::to_string(whole) + separator + std::to_string(tenth);
+    return std::to_string(whole) + Engine::Localization::Get("number.decimal") + std::to_string(tenth);
 }
 
 float ResolutionScalingUI::DefaultScale(float screenDpi) {
@@ -120,6 +125,8 @@ void AvOffsetUI::SetValue(float f) {
     Show(static_cast<float>(ms), Label(ms));
 }
 
-std::string AvOffsetUI::Label(int ms) { return (ms > 0 ? "+" : "") + std::to_string(ms) + " ms"; }
+std::string AvOffsetUI::Label(int ms) {
+    return Engine::Localization::Text({"units.ms", {(ms > 0 ? "+" : "") + std::to_string(ms)}});
+}
 
 } // namespace Korvane::UI

@@ -21,13 +21,18 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // After a change of language the label is written again in the new one.
+    void Update() override;
 
 protected:
     void Show(float value, const std::string& label);
+    // The label of a value, for labels that depend on the language; empty for the others.
+    virtual std::string LanguageLabel(float /*value*/) const { return {}; }
 
 private:
     float current_ = 0.0f;
     int subscription_ = 0;
+    unsigned languageVersion_ = 0;
 };
 
 // How far behind the car the racing camera sits, 1 to 3, shown to one decimal.
@@ -36,8 +41,11 @@ public:
     void Refresh() override;
     void SetValue(float f) override;
     void OnEnable() override;
-    // One decimal, midpoint to even, with the locale's decimal separator.
+    // One decimal, midpoint to even, with the interface language's decimal separator.
     static std::string Label(float f);
+
+protected:
+    std::string LanguageLabel(float value) const override { return Label(value); }
 };
 
 // The 3D scene's share of the window's resolution, 0.2 to 1, shown as a percentage.
@@ -80,6 +88,9 @@ public:
     void Refresh() override;
     void SetValue(float f) override;
     static std::string Label(int ms);
+
+protected:
+    std::string LanguageLabel(float value) const override { return Label(static_cast<int>(value)); }
 };
 
 } // namespace Korvane::UI

@@ -216,8 +216,8 @@ TEST_F(GameFlow, ATrackThatCannotBePlayedReturnsToTheMenuWithAMessage) {
         choice.track = Logic::TrackFromFile(c.file);
         Logic::StartChosenLevel(*ConnectedMenu(), choice);
         ASSERT_TRUE(RunUntil([] { return Logic::MenuNotice::Peek().has_value(); })) << c.file;
-        auto notice = Logic::MenuNotice::Take();
-        EXPECT_NE(notice->find(c.message), std::string::npos) << *notice;
+        const std::string notice = Engine::Localization::Text(*Logic::MenuNotice::Take());
+        EXPECT_NE(notice.find(c.message), std::string::npos) << notice;
         ASSERT_TRUE(RunUntil([] { return ConnectedMenu() != nullptr && !LoadingScreenShown(); })) << c.file;
         EXPECT_EQ(LevelState(), nullptr);
     }

@@ -73,8 +73,8 @@ TEST(RadioSource, FoldersAreTheTrackFoldersEachOnceSorted) {
 
 TEST(RadioSource, NothingToPlaySaysWhichSourceIsEmpty) {
     const RadioSource favourites{Kind::Favourites, {}}, folder{Kind::Folder, "/music/jazz"};
-    EXPECT_NE(favourites.NothingToPlay().find("favourites"), std::string::npos);
-    EXPECT_NE(folder.NothingToPlay().find("/music/jazz"), std::string::npos);
+    EXPECT_NE(Engine::Localization::Text(favourites.NothingToPlay()).find("favourites"), std::string::npos);
+    EXPECT_NE(Engine::Localization::Text(folder.NothingToPlay()).find("/music/jazz"), std::string::npos);
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "Content/Strings/Strings.h"
+
 #include <cstdlib>
 
 // The test environment, whichever way the binary is started (CTest, by hand, a debugger).
@@ -8,6 +10,8 @@ const bool environmentSet = [] {
     setenv("SDL_AUDIODRIVER", "dummy", 0); // never the developer's speakers
     // The games the tests start check for leaks too, past the system libraries' own.
     setenv("LSAN_OPTIONS", "suppressions=" KORVANE_LSAN_SUPPRESSIONS, 0);
+    // Widgets show their texts from the tables, as in the game.
+    Korvane::Content::RegisterStrings();
     return true;
 }();
 

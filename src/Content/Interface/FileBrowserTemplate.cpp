@@ -41,13 +41,13 @@ UI::FileBrowserUI& BuildFileBrowser(GameObject& root, ListScreenParts& parts, bo
     browser.foldersOnly = foldersOnly;
     Engine::Ref<UI::FileBrowserUI> target(browser);
 
-    auto& up = K::GlassButton(root, "Up", "↑ Up", kTopLeft, {32, 28}, {150, 64});
+    auto& up = K::GlassButton(root, "Up", "files.up", kTopLeft, {32, 28}, {150, 64});
     up.onClick.Subscribe([target] { if (target) target->OpenParent(); });
-    auto& home = K::GlassButton(root, "Home", "Home", kTopLeft, {198, 28}, {150, 64});
+    auto& home = K::GlassButton(root, "Home", "files.home", kTopLeft, {198, 28}, {150, 64});
     home.onClick.Subscribe([target] { if (target) target->OpenHome(); });
-    auto& music = K::GlassButton(root, "Music", "Music", kTopLeft, {364, 28}, {150, 64});
+    auto& music = K::GlassButton(root, "Music", "files.music", kTopLeft, {364, 28}, {150, 64});
     music.onClick.Subscribe([target] { if (target) target->OpenMusic(); });
-    auto& use = K::GlassButton(root, "UseFolder", "Use this folder", kTopRight, {-32, 28}, {300, 64}, kChoiceFill);
+    auto& use = K::GlassButton(root, "UseFolder", "files.use", kTopRight, {-32, 28}, {300, 64}, kChoiceFill);
     use.onClick.Subscribe([target] { if (target) target->UseCurrentFolder(); });
     browser.folderLabel = &K::Label(K::Node(root, "Folder", kTopLeft, {36, 102}, {910, 36}), "", 24, TextAnchor::MiddleLeft, K::kDim);
 
@@ -55,11 +55,11 @@ UI::FileBrowserUI& BuildFileBrowser(GameObject& root, ListScreenParts& parts, bo
     browser.pageView = &pageView;
 
     Engine::Ref<UIUtils::PageView> pages(pageView);
-    auto& back = K::GlassButton(root, "PageBack", "←", kBottom, {-160, -96}, {110, 52});
+    auto& back = K::GlassButton(root, "PageBack", "common.page_back", kBottom, {-160, -96}, {110, 52});
     back.onClick.Subscribe([pages] { if (pages) pages->MoveBack(); });
-    pageView.currPageIndexText = &K::Label(K::Node(root, "Page", kBottom, {0, -96}, {160, 52}), "0", 34,
+    pageView.currPageIndexText = &K::Figure(K::Node(root, "Page", kBottom, {0, -96}, {160, 52}), "0", 34,
                                            TextAnchor::MiddleCenter, K::kWhite, true);
-    auto& next = K::GlassButton(root, "PageNext", "→", kBottom, {160, -96}, {110, 52});
+    auto& next = K::GlassButton(root, "PageNext", "common.page_next", kBottom, {160, -96}, {110, 52});
     next.onClick.Subscribe([pages] { if (pages) pages->MoveNext(); });
 
     parts.above = {&up, &home, &music, &use};
@@ -70,7 +70,7 @@ UI::FileBrowserUI& BuildFileBrowser(GameObject& root, ListScreenParts& parts, bo
         keep.color = {1, 1, 1, 0.12f};
         keep.style = {K::kBorder, 1.0f, 6};
         keep.SetIsOnWithoutNotify(true);
-        K::Label(K::Node(keepGo, "Caption", {0, 0.5f}, {60, 0}, {460, 44}), "Keep the folder for every run", 26,
+        K::Label(K::Node(keepGo, "Caption", {0, 0.5f}, {60, 0}, {460, 44}), "files.keep", 26,
                  TextAnchor::MiddleLeft);
         browser.keepToggle = &keep;
         parts.below.push_back(&keep);

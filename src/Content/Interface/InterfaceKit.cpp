@@ -6,6 +6,8 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 
+#include <algorithm>
+
 namespace Korvane::Content {
 
 Engine::GameObject& InterfaceKit::Node(Engine::GameObject& parent, const std::string& name, glm::vec2 at, glm::vec2 offset,
@@ -36,10 +38,10 @@ Engine::Image& InterfaceKit::Flat(Engine::GameObject& go, glm::vec4 color) {
     return image;
 }
 
-Engine::Text& InterfaceKit::Label(Engine::GameObject& go, const std::string& text, float fontSize,
+Engine::Text& InterfaceKit::Label(Engine::GameObject& go, const std::string& key, float fontSize,
                                   Engine::TextAnchor alignment, glm::vec4 color, bool bold) {
     auto& label = go.AddComponent<Engine::Text>();
-    label.text = text;
+    if (!key.empty()) label.SetPhrase({key});
     label.fontSize = fontSize;
     label.alignment = alignment;
     label.color = color;
@@ -47,13 +49,20 @@ Engine::Text& InterfaceKit::Label(Engine::GameObject& go, const std::string& tex
     return label;
 }
 
-Engine::Button& InterfaceKit::GlassButton(Engine::GameObject& parent, const std::string& name, const std::string& caption,
+Engine::Text& InterfaceKit::Figure(Engine::GameObject& go, const std::string& text, float fontSize,
+                                   Engine::TextAnchor alignment, glm::vec4 color, bool bold) {
+    auto& figure = Label(go, "", fontSize, alignment, color, bold);
+    figure.text = text;
+    return figure;
+}
+
+Engine::Button& InterfaceKit::GlassButton(Engine::GameObject& parent, const std::string& name, const std::string& captionKey,
                                           glm::vec2 at, glm::vec2 offset, glm::vec2 size, glm::vec4 fill) {
     auto& go = Node(parent, name, at, offset, size);
     auto& button = go.AddComponent<Engine::Button>();
     button.color = fill;
     button.style = {kBorder, 1.5f, size.y * 0.5f};
-    if (!caption.empty()) Label(Fill(go, "Caption"), caption, size.y * 0.4f, Engine::TextAnchor::MiddleCenter);
+    if (!captionKey.empty()) Label(Node(go, "Caption", {0.5f, 0.5f}, {0, 0}, {std::max(size.x - size.y * 0.6f, size.x * 0.7f), size.y}), captionKey, size.y * 0.4f, Engine::TextAnchor::MiddleCenter).shrinkToFit = true;
     return button;
 }
 

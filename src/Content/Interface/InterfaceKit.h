@@ -32,10 +32,16 @@ struct InterfaceKit {
     static Engine::GameObject& Fill(Engine::GameObject& parent, const std::string& name);
     static Engine::Image& Glass(Engine::GameObject& go, float cornerRadius = 18.0f);
     static Engine::Image& Flat(Engine::GameObject& go, glm::vec4 color);
-    static Engine::Text& Label(Engine::GameObject& go, const std::string& text, float fontSize, Engine::TextAnchor alignment,
+    // `key`: the text's key in the string tables, so it follows the language; "" leaves the text
+    // empty for its owner to fill.
+    static Engine::Text& Label(Engine::GameObject& go, const std::string& key, float fontSize, Engine::TextAnchor alignment,
                                glm::vec4 color = kWhite, bool bold = false);
-    // A glass button with its centred caption as a child.
-    static Engine::Button& GlassButton(Engine::GameObject& parent, const std::string& name, const std::string& caption,
+    // A text that is no words (a number, an arrow): the same in every language.
+    static Engine::Text& Figure(Engine::GameObject& go, const std::string& text, float fontSize, Engine::TextAnchor alignment,
+                                glm::vec4 color = kWhite, bool bold = false);
+    // A glass button with its centred caption (a key of the string tables) as a child; a caption too
+    // long for the button is drawn smaller.
+    static Engine::Button& GlassButton(Engine::GameObject& parent, const std::string& name, const std::string& captionKey,
                                        glm::vec2 at, glm::vec2 offset, glm::vec2 size, glm::vec4 fill = kGlass);
 };
 

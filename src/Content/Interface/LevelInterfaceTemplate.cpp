@@ -42,12 +42,12 @@ constexpr glm::vec2 kTop{0.5f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 
 // A big number over its small caption.
-Engine::Text& Counter(GameObject& parent, const std::string& name, const std::string& caption, glm::vec2 offset) {
+Engine::Text& Counter(GameObject& parent, const std::string& name, const std::string& captionKey, glm::vec2 offset) {
     auto& group = K::Node(parent, name, kTop, offset, {340, 150});
-    auto& value = K::Label(K::Node(group, "Value", kTop, {0, 0}, {340, 110}), "0", 96, TextAnchor::MiddleCenter, K::kWhite, true);
+    auto& value = K::Figure(K::Node(group, "Value", kTop, {0, 0}, {340, 110}), "0", 96, TextAnchor::MiddleCenter, K::kWhite, true);
     value.shadowColor = {0.0f, 0.4f, 0.6f, 0.55f};
     value.shadowOffset = {0, 3};
-    K::Label(K::Node(group, "Caption", kTop, {0, 110}, {340, 36}), caption, 24, TextAnchor::MiddleCenter, K::kDim);
+    K::Label(K::Node(group, "Caption", kTop, {0, 110}, {340, 36}), captionKey, 24, TextAnchor::MiddleCenter, K::kDim);
     return value;
 }
 
@@ -73,8 +73,8 @@ void BuildHud(GameObject& canvas, SplineCarUIModule& module) {
     hud.progressContainer = &barRect;
     hud.whiteProgressImage = &fillRect;
 
-    hud.scoresLabel = &Counter(go, "Scores", "SCORE", {-190, 48});
-    hud.comboLabel = &Counter(go, "Combo", "COMBO", {190, 48});
+    hud.scoresLabel = &Counter(go, "Scores", "hud.score", {-190, 48});
+    hud.comboLabel = &Counter(go, "Combo", "hud.combo", {190, 48});
     hud.scoresGo = &hud.scoresLabel->transform().parent()->gameObject();
     hud.comboGo = &hud.comboLabel->transform().parent()->gameObject();
 
@@ -149,7 +149,7 @@ Engine::Button& BuildRadioStrip(GameObject& endScreen, GameObject& canvas, Splin
     auto& strip = K::Node(endScreen, "RadioNext", {0.5f, 1.0f}, {0, -12}, {1040, 72});
     K::Glass(strip, 18);
     radio.nextLine = &K::Label(K::Node(strip, "Line", {0.0f, 0.5f}, {30, 0}, {760, 60}), "", 28, TextAnchor::MiddleLeft, K::kCyan);
-    auto& next = K::GlassButton(strip, "Next", "Next", {1.0f, 0.5f}, {-110, 0}, {190, 60}, {0.5f, 0.12f, 0.45f, 0.9f});
+    auto& next = K::GlassButton(strip, "Next", "radio.next", {1.0f, 0.5f}, {-110, 0}, {190, 60}, {0.5f, 0.12f, 0.45f, 0.9f});
     Engine::Ref<RadioUI> target(radio);
     next.onClick.Subscribe([target] { if (target) target->GoOn(); });
     radio.nextStrip = &strip;
@@ -198,13 +198,14 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
         end.stars.push_back(&star);
     }
     // The first line is points out of the points the planned crystals were worth.
-    const char* captions[3] = {"Points", "Combo", "Total"};
+    const char* names[3] = {"Points", "Combo", "Total"};
+    const char* captions[3] = {"end.points", "end.combo", "end.total"};
     Engine::Ref<Engine::Text>* values[3] = {&end.beatsCountValue, &end.comboValue, &end.scoresValue};
     for (int i = 0; i < 3; ++i) {
         const float y = 310.0f + 76.0f * static_cast<float>(i);
-        K::Label(K::Node(stats, std::string(captions[i]) + "Caption", kTop, {-200, y}, {360, 64}), captions[i], 34,
+        K::Label(K::Node(stats, std::string(names[i]) + "Caption", kTop, {-200, y}, {360, 64}), captions[i], 34,
                  TextAnchor::MiddleLeft, K::kDim);
-        *values[i] = &K::Label(K::Node(stats, std::string(captions[i]) + "Value", kTop, {200, y}, {360, 64}), "0",
+        *values[i] = &K::Figure(K::Node(stats, std::string(names[i]) + "Value", kTop, {200, y}, {360, 64}), "0",
                                i == 2 ? 52.0f : 40.0f, TextAnchor::MiddleRight, K::kWhite, true);
     }
     auto& saveFailed = K::Label(K::Node(panel, "SaveFailed", kTop, {0, 560}, {960, 44}), "", 28, TextAnchor::MiddleCenter,
@@ -216,9 +217,9 @@ void BuildEndScreen(GameObject& canvas, SplineCarUIModule& module) {
     newBest.gameObject().SetActive(false);
     end.newBestLabel = &newBest;
     Engine::Ref<EndScreenUI> target(end);
-    auto& restart = K::GlassButton(panel, "Restart", "Restart", {0.5f, 1.0f}, {-210, -50}, {380, 110}, {0.5f, 0.12f, 0.45f, 0.9f});
+    auto& restart = K::GlassButton(panel, "Restart", "common.restart", {0.5f, 1.0f}, {-210, -50}, {380, 110}, {0.5f, 0.12f, 0.45f, 0.9f});
     restart.onClick.Subscribe([target] { if (target) target->Restart(); });
-    auto& toMenu = K::GlassButton(panel, "Menu", "Menu", {0.5f, 1.0f}, {210, -50}, {380, 110});
+    auto& toMenu = K::GlassButton(panel, "Menu", "common.menu", {0.5f, 1.0f}, {210, -50}, {380, 110});
     toMenu.onClick.Subscribe([target] { if (target) target->GoToMenu(); });
     Engine::Button& next = BuildRadioStrip(screen, canvas, module);
     // Left/Right between them (a radio's Next first, so Enter goes on), Enter presses, Escape goes
@@ -260,14 +261,14 @@ void BuildPause(GameObject& canvas, SplineCarUIModule& module) {
     K::Flat(K::Fill(menu, "Backdrop"), {0.01f, 0.0f, 0.05f, 0.62f});
     auto& panel = K::Node(menu, "Panel", kCentre, {0, 70}, {720, 760}); // grown downwards: the first buttons stay put
     K::Glass(panel, 24);
-    K::Label(K::Node(panel, "Title", kTop, {0, 40}, {640, 90}), "Paused", 64, TextAnchor::MiddleCenter, K::kWhite, true);
-    auto& resume = K::GlassButton(panel, "Resume", "Resume", kTop, {0, 170}, {560, 110}, {0.06f, 0.3f, 0.4f, 0.9f});
+    K::Label(K::Node(panel, "Title", kTop, {0, 40}, {640, 90}), "pause.title", 64, TextAnchor::MiddleCenter, K::kWhite, true);
+    auto& resume = K::GlassButton(panel, "Resume", "pause.resume", kTop, {0, 170}, {560, 110}, {0.06f, 0.3f, 0.4f, 0.9f});
     resume.onClick.Subscribe([target] { if (target) target->HidePauseMenu(); });
-    auto& restart = K::GlassButton(panel, "Restart", "Restart", kTop, {0, 310}, {560, 110});
+    auto& restart = K::GlassButton(panel, "Restart", "common.restart", kTop, {0, 310}, {560, 110});
     restart.onClick.Subscribe([target] { if (target) target->Restart(); });
-    auto& toMenu = K::GlassButton(panel, "Menu", "Menu", kTop, {0, 450}, {560, 110});
+    auto& toMenu = K::GlassButton(panel, "Menu", "common.menu", kTop, {0, 450}, {560, 110});
     toMenu.onClick.Subscribe([target] { if (target) target->GoToMenu(); });
-    auto& screenshots = K::GlassButton(panel, "Screenshot", "Screenshot mode", kTop, {0, 590}, {560, 110});
+    auto& screenshots = K::GlassButton(panel, "Screenshot", "pause.screenshot_mode", kTop, {0, 590}, {560, 110});
     screenshots.onClick.Subscribe([target] { if (target) target->ScreenshotMode(); });
     // Keys and pad: Up/Down between the buttons, Enter presses, Escape resumes.
     auto& nav = menu.AddComponent<Engine::NavigationGroup>();
@@ -277,7 +278,7 @@ void BuildPause(GameObject& canvas, SplineCarUIModule& module) {
 
     auto& countdown = K::Node(go, "Countdown", kCentre, {0, 0}, {400, 300});
     pause.timerObject = &countdown;
-    auto& label = K::Label(countdown, "3", 96, TextAnchor::MiddleCenter, K::kWhite, true);
+    auto& label = K::Figure(countdown, "3", 96, TextAnchor::MiddleCenter, K::kWhite, true);
     label.shadowColor = {0.0f, 0.5f, 0.7f, 0.6f};
     label.shadowOffset = {0, 4};
     pause.timerLabel = &label;
@@ -297,18 +298,18 @@ void BuildScreenshotMenu(GameObject& canvas, SplineCarUIModule& module) {
     auto& hint = K::Node(go, "Hint", kTop, {0, 40}, {1300, 70});
     K::Glass(hint, 18);
     auto& fitter = hint.AddComponent<UIUtils::TextContentFitter>();
-    fitter.target = &K::Label(K::Fill(hint, "Text"), "WASD or arrows fly, drag to turn, Space takes a picture, Escape goes back",
+    fitter.target = &K::Label(K::Fill(hint, "Text"), "shots.hint",
                               26, TextAnchor::MiddleCenter, K::kDim);
     fitter.padding = 60;
     menu.messageLabel = &K::Label(K::Node(go, "Message", kTop, {0, 130}, {1300, 50}), "", 28, TextAnchor::MiddleCenter, K::kCyan);
 
     constexpr glm::vec2 kBottom{0.5f, 1.0f};
-    auto& take = K::GlassButton(go, "Take", "Take picture", kBottom, {-330, -60}, {300, 100}, {0.06f, 0.3f, 0.4f, 0.9f});
+    auto& take = K::GlassButton(go, "Take", "shots.take", kBottom, {-330, -60}, {300, 100}, {0.06f, 0.3f, 0.4f, 0.9f});
     take.onClick.Subscribe([target] { if (target) target->TakeScreenshot(); });
-    auto& share = K::GlassButton(go, "Share", "Open folder", kBottom, {0, -60}, {300, 100});
+    auto& share = K::GlassButton(go, "Share", "shots.open_folder", kBottom, {0, -60}, {300, 100});
     share.onClick.Subscribe([target] { if (target) target->ShareLastScreenshot(); });
     menu.shareButton = &share.gameObject();
-    auto& back = K::GlassButton(go, "Back", "Back", kBottom, {330, -60}, {300, 100});
+    auto& back = K::GlassButton(go, "Back", "common.back", kBottom, {330, -60}, {300, 100});
     back.onClick.Subscribe([target] { if (target) target->CloseMenu(); });
     // Enter (or the pad's south button) presses the focused button, Escape (east) goes back.
     auto& nav = go.AddComponent<Engine::NavigationGroup>();
@@ -317,8 +318,8 @@ void BuildScreenshotMenu(GameObject& canvas, SplineCarUIModule& module) {
 
     // Forward, back, left and right held down on screen, as on a phone.
     struct Pad { const char* name; const char* caption; glm::vec2 at; float forward, right; };
-    for (const Pad& pad : {Pad{"Forward", "W", {-760, -250}, 1, 0}, Pad{"Backward", "S", {-760, -130}, -1, 0},
-                           Pad{"Left", "A", {-880, -130}, 0, -1}, Pad{"Right", "D", {-640, -130}, 0, 1}}) {
+    for (const Pad& pad : {Pad{"Forward", "shots.pad_forward", {-760, -250}, 1, 0}, Pad{"Backward", "shots.pad_back", {-760, -130}, -1, 0},
+                           Pad{"Left", "shots.pad_left", {-880, -130}, 0, -1}, Pad{"Right", "shots.pad_right", {-640, -130}, 0, 1}}) {
         auto& button = K::GlassButton(go, pad.name, pad.caption, kBottom, pad.at, {100, 100});
         auto& hold = button.gameObject().AddComponent<Engine::EventTrigger>();
         hold.pointerDown.Subscribe([target, pad](Engine::PointerEventData&) {

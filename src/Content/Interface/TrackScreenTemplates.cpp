@@ -80,13 +80,13 @@ UI::SelectLocalTrackUI& BuildTrackScreen(GameObject& root, ListScreenParts& part
     auto& search = K::Node(root, "Search", kTopLeft, {32, 28}, {480, 64}).AddComponent<Engine::InputField>();
     search.color = {0.02f, 0.03f, 0.09f, 0.85f};
     search.style = {K::kBorder, 1.5f, 32};
-    search.placeholder = "Type to search title or artist";
+    search.placeholderKey = "tracks.search";
     search.fontSize = 28;
     ui.searchField = &search;
-    auto& fav = K::GlassButton(root, "Favourites", "Favourites", kTopRight, {-238, 28}, {210, 64});
+    auto& fav = K::GlassButton(root, "Favourites", "tracks.favourites", kTopRight, {-238, 28}, {210, 64});
     fav.onClick.Subscribe([&ui] { ui.FavToggle(); });
     ui.favImage = &ViewButton(fav);
-    auto& shuffle = K::GlassButton(root, "Shuffle", "Shuffle", kTopRight, {-32, 28}, {190, 64});
+    auto& shuffle = K::GlassButton(root, "Shuffle", "tracks.shuffle", kTopRight, {-32, 28}, {190, 64});
     shuffle.onClick.Subscribe([&ui] { ui.ShuffleToggle(); });
     ui.shuffleImage = &ViewButton(shuffle);
     parts.above = {&fav, &shuffle};
@@ -97,7 +97,7 @@ UI::SelectLocalTrackUI& BuildTrackScreen(GameObject& root, ListScreenParts& part
     ui.pageView = &pageView;
 
     auto& empty = K::Node(list, "Empty", {0.5f, 0.4f}, {0, 0}, {860, 120});
-    K::Label(empty, "No music found.\nAdd a file or folder of your own.", 32, TextAnchor::MiddleCenter, K::kDim).wrap = true;
+    K::Label(empty, "tracks.empty", 32, TextAnchor::MiddleCenter, K::kDim).wrap = true;
     empty.SetActive(false);
     ui.emptyLabel = &empty;
 
@@ -112,15 +112,15 @@ UI::SelectLocalTrackUI& BuildTrackScreen(GameObject& root, ListScreenParts& part
     };
     // A jump button: its arrow and the page it leads to.
     auto jumpTarget = [](Engine::Button& b, const char* arrow, float arrowAt) -> Engine::Text& {
-        K::Label(K::Node(b.gameObject(), "Arrow", {arrowAt, 0.5f}, {0, 0}, {40, 52}), arrow, 30, TextAnchor::MiddleCenter, K::kCyan);
-        return K::Label(K::Fill(b.gameObject(), "Target"), "0", 24, TextAnchor::MiddleCenter, K::kDim);
+        K::Figure(K::Node(b.gameObject(), "Arrow", {arrowAt, 0.5f}, {0, 0}, {40, 52}), arrow, 30, TextAnchor::MiddleCenter, K::kCyan);
+        return K::Figure(K::Fill(b.gameObject(), "Target"), "0", 24, TextAnchor::MiddleCenter, K::kDim);
     };
     auto& minus = pagerButton("PageMinusOffset", "", -300, &UIUtils::PageView::MoveTo_minusOffset);
     pageView.page_minusOffsetText = &jumpTarget(minus, "«", 0.2f);
-    auto& back = pagerButton("PageBack", "←", -160, &UIUtils::PageView::MoveBack);
-    pageView.currPageIndexText = &K::Label(K::Node(root, "Page", kBottom, {0, pagerY}, {160, 52}), "0", 34,
+    auto& back = pagerButton("PageBack", "common.page_back", -160, &UIUtils::PageView::MoveBack);
+    pageView.currPageIndexText = &K::Figure(K::Node(root, "Page", kBottom, {0, pagerY}, {160, 52}), "0", 34,
                                            TextAnchor::MiddleCenter, K::kWhite, true);
-    auto& next = pagerButton("PageNext", "→", 160, &UIUtils::PageView::MoveNext);
+    auto& next = pagerButton("PageNext", "common.page_next", 160, &UIUtils::PageView::MoveNext);
     auto& plus = pagerButton("PagePlusOffset", "", 300, &UIUtils::PageView::MoveTo_plusOffset);
     pageView.page_plusOffsetText = &jumpTarget(plus, "»", 0.8f);
 

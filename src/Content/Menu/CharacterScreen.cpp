@@ -31,7 +31,7 @@ void BuildCharacterScreen(Engine::GameObject& canvas, UI::StartMenuUIModule& mod
     drag.podium = room.podiumBody;
     drag.Axis = {0, -0.05f, 0};
 
-    ScreenTitle(go, "Choose your car", "Left and Right browse, Enter selects, drag to turn the car");
+    ScreenTitle(go, "menu.car.title", "menu.car.hint");
 
     auto& galleryGo = Engine::GameObject::Create("CharactersGallery");
     galleryGo.transform().SetParent(&go.transform(), false);

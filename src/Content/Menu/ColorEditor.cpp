@@ -104,7 +104,7 @@ UIUtils::ColorPickerSimple& Picker(GameObject& screen, const char* name, const c
     hue.onValueChanged.Subscribe([target](float f) { if (target) target->OnHueSliderChanged(f); });
     value.onValueChanged.Subscribe([target](float f) { if (target) target->OnValueSliderChanged(f); });
     Engine::Ref<UI::SelectColorUI> owner(editor);
-    auto& done = K::GlassButton(panel, "Done", "Done", {0.5f, 1.0f}, {0, -28}, {260, 76});
+    auto& done = K::GlassButton(panel, "Done", "common.done", {0.5f, 1.0f}, {0, -28}, {260, 76});
     done.onClick.Subscribe([owner] { if (owner) owner->HideAllPickers(); });
     picker.scaler = &HiddenScaler(panel);
     auto& nav = panel.AddComponent<Engine::NavigationGroup>();
@@ -152,14 +152,14 @@ void BuildColorEditor(GameObject& screen, UI::StartMenuUIModule& module, const S
     // The body's label hangs beside the car, above the podium's edge towards the camera.
     editor.bodyAnchorTarget = &Point(root, "BodyLabelAnchor", room.podium->position() + glm::vec3(-2.6f, 2.2f, -1.2f));
     editor.disksAnchorTarget = &Point(root, "DisksLabelAnchor", room.podium->position());
-    editor.bodyLabel = &Label(screen, "BodyLabel", "Body", Arrow(root, "BodyArrow"));
-    editor.disksLabel = &Label(screen, "DisksLabel", "Wheels", Arrow(root, "DisksArrow"));
-    editor.bodyColorPicker = &Picker(screen, "BodyPicker", "Body colour", editor);
-    editor.diskColorPicker = &Picker(screen, "DiskPicker", "Wheel colour", editor);
+    editor.bodyLabel = &Label(screen, "BodyLabel", "colours.body", Arrow(root, "BodyArrow"));
+    editor.disksLabel = &Label(screen, "DisksLabel", "colours.wheels", Arrow(root, "DisksArrow"));
+    editor.bodyColorPicker = &Picker(screen, "BodyPicker", "colours.body_title", editor);
+    editor.diskColorPicker = &Picker(screen, "DiskPicker", "colours.wheel_title", editor);
     editor.navigation = screen.GetComponent<UI::MenuScreen>()->navigation;
 
     Engine::Ref<UI::SelectColorUI> target(editor);
-    auto& open = K::GlassButton(screen, "Colours", "Colours", {0.0f, 1.0f}, {60, -60}, {300, 96});
+    auto& open = K::GlassButton(screen, "Colours", "colours.open", {0.0f, 1.0f}, {60, -60}, {300, 96});
     open.onClick.Subscribe([target] { if (target) target->ToggleLabels(); });
     auto* bodyButton = editor.bodyLabel->GetComponent<Engine::Button>();
     auto* disksButton = editor.disksLabel->GetComponent<Engine::Button>();

@@ -18,7 +18,7 @@ using K = InterfaceKit;
 void BuildLevelsScreen(Engine::GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "LevelsScreen", *room.levelsView);
     Engine::GameObject& go = screen.gameObject();
-    ScreenTitle(go, "Choose a level", "Left and Right browse, Enter selects, Escape goes back");
+    ScreenTitle(go, "menu.level.title", "menu.level.hint");
 
     auto& galleryGo = Engine::GameObject::Create("LevelsGallery");
     galleryGo.transform().SetParent(&go.transform(), false);

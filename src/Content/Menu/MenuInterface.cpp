@@ -37,13 +37,13 @@ Engine::Ref<UI::StartMenuUIModule> Target(UI::StartMenuUIModule& module) { retur
 
 void BuildTrackSourceScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "TrackSourceScreen", *room.trackSourceView);
-    ScreenTitle(screen.gameObject(), "Where is your music?", "Drop files or folders on the window to add them");
+    ScreenTitle(screen.gameObject(), "menu.source.title", "menu.source.hint");
     auto target = Target(module);
     auto& panel = K::Node(screen.gameObject(), "Panel", {0.5f, 0.5f}, {-170, 60}, {760, 420});
     K::Glass(panel, 22);
-    auto& device = K::GlassButton(panel, "DeviceTracks", "Tracks on this computer", {0.5f, 0.0f}, {0, 90}, {640, 110}, kChoiceFill);
+    auto& device = K::GlassButton(panel, "DeviceTracks", "menu.source.device", {0.5f, 0.0f}, {0, 90}, {640, 110}, kChoiceFill);
     device.onClick.Subscribe([target] { if (target) target->MoveCameraToLocalTracksMenu(); });
-    auto& own = K::GlassButton(panel, "OwnFiles", "A file or folder of your own", {0.5f, 0.0f}, {0, 230}, {640, 110});
+    auto& own = K::GlassButton(panel, "OwnFiles", "menu.source.own", {0.5f, 0.0f}, {0, 230}, {640, 110});
     own.onClick.Subscribe([target] { if (target) target->MoveCameraToFileBrowser(); });
     auto& back = BackButton(screen.gameObject(), module);
     screen.navigation->items = {&device, &own, &back};
@@ -60,8 +60,8 @@ UI::RadioChoiceUI& BuildRadioChoice(UI::MenuScreen& screen, UI::StartMenuUIModul
     choice.screenNavigation = screen.navigation;
     auto& panel = K::Node(host, "Panel", {0.5f, 0.5f}, {0, 40}, {760, 660});
     K::Glass(panel, 22).color.a = 0.96f; // the list behind it does not show through
-    K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 40}, {680, 60}), "Radio", 48, TextAnchor::MiddleCenter, K::kWhite, true);
-    K::Label(K::Node(panel, "Hint", {0.5f, 0.0f}, {0, 110}, {680, 36}), "Tracks back to back · ←/→ picks the folder", 24,
+    K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 40}, {680, 60}), "radio.title", 48, TextAnchor::MiddleCenter, K::kWhite, true);
+    K::Label(K::Node(panel, "Hint", {0.5f, 0.0f}, {0, 110}, {680, 36}), "radio.hint", 24,
              TextAnchor::MiddleCenter, K::kDim);
     Engine::Ref<UI::RadioChoiceUI> target(choice);
     using Kind = Logic::RadioSource::Kind;
@@ -70,8 +70,8 @@ UI::RadioChoiceUI& BuildRadioChoice(UI::MenuScreen& screen, UI::StartMenuUIModul
         b.onClick.Subscribe([target, kind] { if (target) target->Choose(kind); });
         return b;
     };
-    auto& all = option("All", "All tracks, shuffled", 180, Kind::All, kChoiceFill);
-    auto& favourites = option("Favourites", "Favourites, shuffled", 284, Kind::Favourites, K::kGlass);
+    auto& all = option("All", "radio.all", 180, Kind::All, kChoiceFill);
+    auto& favourites = option("Favourites", "radio.favourites", 284, Kind::Favourites, K::kGlass);
     auto& folder = option("Folder", "", 388, Kind::Folder, K::kGlass);
     folder.GetComponent<Engine::RectTransform>()->sizeDelta = {480, 84};
     choice.folderLabel = &K::Label(K::Fill(folder.gameObject(), "Caption"), "", 28, TextAnchor::MiddleCenter, K::kWhite);
@@ -80,14 +80,14 @@ UI::RadioChoiceUI& BuildRadioChoice(UI::MenuScreen& screen, UI::StartMenuUIModul
         auto& b = K::GlassButton(panel, name, caption, {0.5f, 0.0f}, {x, 388}, {70, 84});
         b.onClick.Subscribe([target, step] { if (target) target->StepFolder(step); });
     };
-    arrow("PreviousFolder", "‹", -285, -1);
-    arrow("NextFolder", "›", 285, 1);
+    arrow("PreviousFolder", "radio.previous_folder", -285, -1);
+    arrow("NextFolder", "radio.next_folder", 285, 1);
     auto& message = K::Label(K::Node(panel, "Message", {0.5f, 0.0f}, {0, 486}, {700, 44}), "", 24, TextAnchor::MiddleCenter,
                              {1.0f, 0.75f, 0.45f, 1.0f});
     message.wrap = true;
     message.gameObject().SetActive(false);
     choice.messageLabel = &message;
-    auto& cancel = K::GlassButton(panel, "Cancel", "Cancel", {0.5f, 1.0f}, {0, -36}, {240, 64});
+    auto& cancel = K::GlassButton(panel, "Cancel", "common.cancel", {0.5f, 1.0f}, {0, -36}, {240, 64});
     cancel.onClick.Subscribe([target] { if (target) target->Close(); });
     nav.items = {&all, &favourites, &folder, &cancel};
     choice.onChosen.Subscribe([ui = Target(module)](std::shared_ptr<Logic::RadioPlan> plan, const SoundUtils::AudioTrackInfo& first) {
@@ -99,16 +99,15 @@ UI::RadioChoiceUI& BuildRadioChoice(UI::MenuScreen& screen, UI::StartMenuUIModul
 
 void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "LocalTracksScreen", *room.localTracksView);
-    ScreenTitle(screen.gameObject(), "Choose a track",
-                "Enter plays · Right marks a favourite · PgUp/PgDn page · type to search");
+    ScreenTitle(screen.gameObject(), "menu.tracks.title", "menu.tracks.hint");
     auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-120, 120}, {980, 800});
     K::Glass(panel, 22);
     ListScreenParts parts;
     auto& tracks = BuildTrackScreen(panel, parts);
     auto target = Target(module);
     tracks.onTrackChosen.Subscribe([target](const SoundUtils::AudioTrackInfo& track) { if (target) target->SelectTrack(track); });
-    auto& radioButton = K::GlassButton(screen.gameObject(), "Radio", "Radio", {0, 1}, {260, -166}, {380, 84}, kChoiceFill);
-    auto& sources = K::GlassButton(screen.gameObject(), "Sources", "Other sources", {0, 1}, {260, -60}, {380, 84});
+    auto& radioButton = K::GlassButton(screen.gameObject(), "Radio", "radio.button", {0, 1}, {260, -166}, {380, 84}, kChoiceFill);
+    auto& sources = K::GlassButton(screen.gameObject(), "Sources", "menu.tracks.sources", {0, 1}, {260, -60}, {380, 84});
     sources.onClick.Subscribe([target] { if (target) target->MoveCameraToTracksMenu(); });
     ListNavigation(screen.gameObject(), *screen.navigation, *tracks.pageView, parts,
                    {&radioButton, &sources, &BackButton(screen.gameObject(), module)});
@@ -123,8 +122,7 @@ void BuildLocalTracksScreen(GameObject& canvas, UI::StartMenuUIModule& module, c
 
 void BuildFileBrowserScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "FileBrowserScreen", *room.trackSourceView);
-    ScreenTitle(screen.gameObject(), "A file or folder of your own",
-                "Enter opens a folder or plays a file · Backspace goes up · or drop them on the window");
+    ScreenTitle(screen.gameObject(), "menu.source.own", "menu.files.hint");
     auto& panel = K::Node(screen.gameObject(), "Panel", kRight, {-120, 120}, {980, 800});
     K::Glass(panel, 22);
     ListScreenParts parts;
@@ -149,27 +147,27 @@ void BuildDropReceiver(GameObject& canvas, UI::StartMenuUIModule& module) {
 
 void BuildModeScreen(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& room) {
     UI::MenuScreen& screen = MenuScreenRoot(canvas, "ModeScreen", *room.modeView);
-    ScreenTitle(screen.gameObject(), "Choose a mode", "Enter starts the level");
+    ScreenTitle(screen.gameObject(), "menu.mode.title", "menu.mode.hint");
     auto& modes = screen.gameObject().AddComponent<UI::SelectModeUI>();
     modes.uiModule = &module;
     Engine::Ref<UI::SelectModeUI> target(modes);
     struct Mode {
-        const char* caption;
+        const char* name;
         const char* value;
-        const char* hint;
+        const char* key; // its caption; its hint is key + ".hint"
     };
-    const Mode list[] = {{"Standard", CommonConstants::levelArgs_mode_standard, "Collect crystals, dodge pillars"},
-                         {"Free", CommonConstants::levelArgs_mode_free, "Just ride, no score"},
-                         {"Hard", CommonConstants::levelArgs_mode_hard, "The first pillar ends the race"},
-                         {"Cinematic", CommonConstants::levelArgs_mode_cinematic, "Sit back and watch"}};
+    const Mode list[] = {{"Standard", CommonConstants::levelArgs_mode_standard, "mode.standard"},
+                         {"Free", CommonConstants::levelArgs_mode_free, "mode.free"},
+                         {"Hard", CommonConstants::levelArgs_mode_hard, "mode.hard"},
+                         {"Cinematic", CommonConstants::levelArgs_mode_cinematic, "mode.cinematic"}};
     auto& panel = K::Node(screen.gameObject(), "Panel", kLeft, {140, 40}, {820, 720});
     K::Glass(panel, 22);
     for (int i = 0; i < 4; ++i) {
         const Mode& m = list[i];
-        auto& button = K::GlassButton(panel, m.caption, m.caption, {0.5f, 0.0f}, {0, 60.0f + 160.0f * static_cast<float>(i)},
+        auto& button = K::GlassButton(panel, m.name, m.key, {0.5f, 0.0f}, {0, 60.0f + 160.0f * static_cast<float>(i)},
                                       {720, 110}, i == 0 ? kChoiceFill : K::kGlass);
-        K::Label(K::Node(panel, std::string(m.caption) + "Hint", {0.5f, 0.0f}, {0, 176.0f + 160.0f * static_cast<float>(i)}, {720, 36}),
-                 m.hint, 24, TextAnchor::MiddleCenter, K::kDim);
+        K::Label(K::Node(panel, std::string(m.name) + "Hint", {0.5f, 0.0f}, {0, 176.0f + 160.0f * static_cast<float>(i)}, {720, 36}),
+                 std::string(m.key) + ".hint", 24, TextAnchor::MiddleCenter, K::kDim);
         const std::string value = m.value;
         button.onClick.Subscribe([target, value] { if (target) target->SelectMode(value); });
         screen.navigation->items.emplace_back(&button);
@@ -221,10 +219,10 @@ GalleryControls BuildGalleryControls(GameObject& screen, UI::StoreInfoView& info
     coin.texture = InterfaceArt::Coin();
     info.costLabel = &K::Label(K::Node(cost, "Value", kLeft, {60, 0}, {280, 56}), "", 40, TextAnchor::MiddleLeft,
                                {1.0f, 0.85f, 0.4f, 1}, true);
-    c.prev = &K::GlassButton(screen, "Previous", "<", kBottom, {-470, -225}, {110, 110});
-    c.next = &K::GlassButton(screen, "Next", ">", kBottom, {470, -225}, {110, 110});
-    c.select = &K::GlassButton(screen, "Select", "Select", kBottom, {0, -60}, {420, 110}, kChoiceFill);
-    c.buy = &K::GlassButton(screen, "Buy", "Buy", kBottom, {0, -60}, {420, 110}, {0.45f, 0.3f, 0.05f, 0.9f});
+    c.prev = &K::GlassButton(screen, "Previous", "common.previous", kBottom, {-470, -225}, {110, 110});
+    c.next = &K::GlassButton(screen, "Next", "common.next", kBottom, {470, -225}, {110, 110});
+    c.select = &K::GlassButton(screen, "Select", "menu.select", kBottom, {0, -60}, {420, 110}, kChoiceFill);
+    c.buy = &K::GlassButton(screen, "Buy", "menu.buy", kBottom, {0, -60}, {420, 110}, {0.45f, 0.3f, 0.05f, 0.9f});
     info.selectButton = &c.select->gameObject();
     info.buyButton = &c.buy->gameObject();
     return c;
@@ -232,7 +230,7 @@ GalleryControls BuildGalleryControls(GameObject& screen, UI::StoreInfoView& info
 
 Engine::Button& BackButton(GameObject& screen, UI::StartMenuUIModule& module) {
     auto target = Target(module);
-    auto& back = K::GlassButton(screen, "Back", "Back", kTopLeft, {40, 50}, {190, 80});
+    auto& back = K::GlassButton(screen, "Back", "common.back", kTopLeft, {40, 50}, {190, 80});
     back.onClick.Subscribe([target] { if (target) target->MoveCameraToLastPos(); });
     return back;
 }

@@ -57,7 +57,7 @@ Dialog BuildDialog(GameObject& canvas, const std::string& name, const std::strin
 }
 
 void BuildAchievements(GameObject& canvas) {
-    auto& button = K::GlassButton(canvas, "Achievements", "Achievements  [Tab]", kTopRight, {-200, 180}, {320, 70});
+    auto& button = K::GlassButton(canvas, "Achievements", "achievements.button", kTopRight, {-200, 180}, {320, 70});
     // On its own object: it hides the button, and must go on running while it is hidden.
     auto& ui = K::Node(canvas, "AchievementsButton", kTopRight, {0, 0}, {0, 0}).AddComponent<UI::AchievementsUI>();
     ui.button = &button.gameObject();
@@ -68,13 +68,13 @@ void BuildAchievements(GameObject& canvas) {
     K::Flat(root, {0.0f, 0.0f, 0.03f, 0.75f}); // the menu stays behind, out of reach
     auto& panelGo = K::Node(root, "Panel", kCentre, {0, 0}, {1300, 960});
     K::Glass(panelGo, 24);
-    K::Label(K::Node(panelGo, "Title", {0.5f, 0.0f}, {0, 50}, {1200, 70}), "Achievements", 48, TextAnchor::MiddleCenter,
+    K::Label(K::Node(panelGo, "Title", {0.5f, 0.0f}, {0, 50}, {1200, 70}), "achievements.title", 48, TextAnchor::MiddleCenter,
              K::kWhite, true);
     auto& titles = K::Label(K::Node(panelGo, "Titles", {0.0f, 0.0f}, {110, 140}, {760, 690}), "", 26,
                             TextAnchor::UpperLeft);
     auto& dates = K::Label(K::Node(panelGo, "Dates", {1.0f, 0.0f}, {-110, 140}, {360, 690}), "", 26,
                            TextAnchor::UpperRight, K::kCyan);
-    auto& close = K::GlassButton(panelGo, "Close", "Close", {0.5f, 1.0f}, {0, -60}, {300, 80});
+    auto& close = K::GlassButton(panelGo, "Close", "common.close", {0.5f, 1.0f}, {0, -60}, {300, 80});
     auto& panel = root.AddComponent<UI::AchievementsPanelUI>();
     panel.titles = &titles;
     panel.dates = &dates;
@@ -97,13 +97,13 @@ void BuildMenuServices(GameObject& canvas) {
     info.coinsLabel = &K::Label(K::Fill(coins, "Value"), "", 32, TextAnchor::MiddleCenter, K::kCyan, true);
     K::Node(coins, "Coin", {0.0f, 0.5f}, {14, 0}, {50, 50}).AddComponent<Engine::Image>().texture = InterfaceArt::Coin();
 
-    auto& freeCoins = K::GlassButton(canvas, "FreeCoins", "+100 coins", kTopRight, {-200, 265}, {320, 70});
+    auto& freeCoins = K::GlassButton(canvas, "FreeCoins", "coins.free", kTopRight, {-200, 265}, {320, 70});
     auto& free = freeCoins.gameObject().AddComponent<UI::FreeCoinsUI>();
     free.button = &freeCoins.gameObject();
     Engine::Ref<UI::FreeCoinsUI> freeTarget = &free;
     freeCoins.onClick.Subscribe([freeTarget] { if (freeTarget) freeTarget->OnButtonClick(); });
 
-    auto& joinButton = K::GlassButton(canvas, "JoinUs", "Community", kTopRight, {-200, 350}, {320, 70});
+    auto& joinButton = K::GlassButton(canvas, "JoinUs", "community.button", kTopRight, {-200, 350}, {320, 70});
     auto& join = joinButton.gameObject().AddComponent<UI::JoinUsUI>();
     join.button = &joinButton.gameObject();
     Engine::Ref<UI::JoinUsUI> joinTarget = &join;
@@ -118,15 +118,15 @@ void BuildMenuServices(GameObject& canvas) {
 
     BuildAchievements(canvas);
 
-    const Dialog rate = BuildDialog(canvas, "RateUs", "Enjoying Korvane?\nWould you rate it in the store?", "Rate", "Not now");
+    const Dialog rate = BuildDialog(canvas, "RateUs", "rate.question", "rate.yes", "rate.no");
     auto& rateUi = rate.window->AddComponent<UI::RateUsUI>();
     rateUi.window = rate.fader;
     Engine::Ref<UI::RateUsUI> rateTarget = &rateUi;
     rate.yes->onClick.Subscribe([rateTarget] { if (rateTarget) rateTarget->YesAnswer(); });
     rate.no->onClick.Subscribe([rateTarget] { if (rateTarget) rateTarget->NoAnswer(); });
 
-    const Dialog consent = BuildDialog(canvas, "GDPRConsent", "May adverts be chosen for you\nfrom data about this device?",
-                                       "Yes", "No");
+    const Dialog consent = BuildDialog(canvas, "GDPRConsent", "consent.question", "common.yes",
+                                       "common.no");
     auto& consentUi = canvas.AddComponent<UI::GDPRConsentUI>();
     consentUi.window = consent.fader;
     Engine::Ref<UI::GDPRConsentUI> consentTarget = &consentUi;

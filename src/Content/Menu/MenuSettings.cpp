@@ -59,13 +59,15 @@ struct Column {
 
     GameObject& Row(const std::string& caption) {
         auto& go = K::Node(panel, caption, {0.0f, 0.0f}, {x, kRowTop + kRowPitch * static_cast<float>(row++)}, {760, 56});
-        K::Label(K::Node(go, "Caption", {0.0f, 0.5f}, {0, 0}, {340, 56}), caption, 28, TextAnchor::MiddleLeft);
+        K::Label(K::Node(go, "Caption", {0.0f, 0.5f}, {0, 0}, {340, 56}), caption, 28, TextAnchor::MiddleLeft).shrinkToFit = true;
         return go;
     }
     // A dim line under the row before: what an action there reported.
     Engine::Text& Message() {
         auto& go = K::Node(panel, "Message", {0.0f, 0.0f}, {x, kRowTop + kRowPitch * static_cast<float>(row++)}, {760, 50});
-        return K::Label(go, "", 24, TextAnchor::MiddleRight, K::kDim);
+        auto& message = K::Label(go, "", 24, TextAnchor::MiddleRight, K::kDim);
+        message.shrinkToFit = true;
+        return message;
     }
     Engine::Button& Action(const std::string& caption, const std::string& label) {
         GameObject& row = Row(caption);
@@ -82,11 +84,11 @@ struct Column {
         return control;
     }
     template <class Element>
-    Element& List(const std::string& caption, std::vector<std::string> options) {
+    Element& List(const std::string& caption, std::vector<std::string> optionKeys) {
         GameObject& row = Row(caption);
         auto& go = K::Node(row, "List", {1.0f, 0.5f}, {0, 0}, kControlSize);
         auto& dropdown = Add(row, go.AddComponent<Engine::Dropdown>());
-        dropdown.options = std::move(options);
+        dropdown.SetOptionKeys(std::move(optionKeys));
         dropdown.fontSize = 26;
         auto& element = go.AddComponent<Element>();
         element.dropdown = &dropdown;
@@ -118,26 +120,27 @@ struct Column {
 };
 
 void BuildAudioDevice(Column& column) {
-    auto& device = column.List<UI::AudioDeviceUI>("Sound card (next start)", {});
+    auto& device = column.List<UI::AudioDeviceUI>("settings.sound_card", {});
     device.dropdown->options = UI::AudioDeviceUI::Captions(device.Entries());
+    device.dropdown->SetOptionKeys({"settings.system_default"}); // the devices keep their own names
 }
 
 void BuildCalibration(Column& column, UI::AvOffsetUI& offset) {
-    auto& start = column.Action("Calibrate offset", "Tap along");
+    auto& start = column.Action("settings.calibrate", "settings.tap_along");
     auto& calibration = start.gameObject().AddComponent<UI::AvCalibrationUI>();
     calibration.offset = &offset;
     calibration.label = &column.Message();
-    calibration.label->text = "Tap Space or pad A on each of 16 clicks";
+    calibration.label->SetPhrase({"calibration.prompt"});
     Engine::Ref<UI::AvCalibrationUI> target = &calibration;
     start.onClick.Subscribe([target] { if (target && !target->Running()) target->Begin(); });
 }
 
 void BuildCloudSave(Column& column) {
-    GameObject& row = column.Row("Saved games");
+    GameObject& row = column.Row("settings.saved_games");
     auto& ui = row.AddComponent<UI::CloudSaveUI>();
     auto& buttons = K::Node(row, "Buttons", {1.0f, 0.5f}, {0, 0}, kControlSize);
-    auto& upload = K::GlassButton(buttons, "Upload", "Upload", {0.0f, 0.5f}, {0, 0}, {194, 54});
-    auto& download = K::GlassButton(buttons, "Download", "Download", {1.0f, 0.5f}, {0, 0}, {194, 54});
+    auto& upload = K::GlassButton(buttons, "Upload", "settings.upload", {0.0f, 0.5f}, {0, 0}, {194, 54});
+    auto& download = K::GlassButton(buttons, "Download", "settings.download", {1.0f, 0.5f}, {0, 0}, {194, 54});
     column.nav.items.emplace_back(&upload);
     column.nav.items.emplace_back(&download);
     ui.buttons = &buttons;
@@ -153,7 +156,7 @@ void BuildCloudSave(Column& column) {
 }
 
 UI::CloudFolderUI& BuildCloudFolder(Column& column) {
-    auto& choose = column.Action("Saved-games folder", "Choose...");
+    auto& choose = column.Action("settings.cloud_folder", "settings.cloud_folder.choose");
     auto& ui = choose.gameObject().AddComponent<UI::CloudFolderUI>();
     ui.folderLabel = &column.Message();
     ui.panelNavigation = &column.nav;
@@ -167,18 +170,18 @@ UI::CloudFolderUI& BuildCloudFolder(Column& column) {
 void BuildCloudFolderPicker(GameObject& panel, UI::CloudFolderUI& ui) {
     auto& overlay = K::Node(panel, "CloudFolderPicker", {0.5f, 0.5f}, {0, 0}, kPanelSize);
     K::Glass(overlay, 24).color.a = 0.98f;
-    K::Label(K::Node(overlay, "Title", {0.5f, 0.0f}, {0, 60}, {1500, 70}), "Choose the saved-games folder", 40,
+    K::Label(K::Node(overlay, "Title", {0.5f, 0.0f}, {0, 60}, {1500, 70}), "settings.cloud_folder.title", 40,
              TextAnchor::MiddleCenter, K::kWhite, true);
     K::Label(K::Node(overlay, "Hint", {0.5f, 0.0f}, {0, 108}, {1500, 36}),
-             "A folder you keep in sync between your machines · Enter opens · Backspace goes up", 24,
+             "settings.cloud_folder.hint", 24,
              TextAnchor::MiddleCenter, K::kDim);
     auto& area = K::Node(overlay, "Browser", {0.5f, 0.0f}, {0, 150}, {980, 760});
     ListScreenParts parts;
     auto& browser = BuildFileBrowser(area, parts, true);
     auto& nav = overlay.AddComponent<Engine::NavigationGroup>();
     browser.navigation = &nav;
-    auto& none = K::GlassButton(overlay, "NoFolder", "No folder", {0.0f, 1.0f}, {40, -40}, {260, 64});
-    auto& cancel = K::GlassButton(overlay, "Cancel", "Cancel", {1.0f, 1.0f}, {-40, -40}, {260, 64});
+    auto& none = K::GlassButton(overlay, "NoFolder", "settings.cloud_folder.none", {0.0f, 1.0f}, {40, -40}, {260, 64});
+    auto& cancel = K::GlassButton(overlay, "Cancel", "common.cancel", {1.0f, 1.0f}, {-40, -40}, {260, 64});
     ListNavigation(overlay, nav, *browser.pageView, parts, {&none, &cancel});
     Engine::Ref<UI::CloudFolderUI> target = &ui;
     browser.onFolderChosen.Subscribe([target](const std::filesystem::path& folder) { if (target) target->Use(folder); });
@@ -225,39 +228,39 @@ UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
     Engine::Ref<UI::SettingsUI> target = &settings;
     nav.onBack.Subscribe([target] { if (target) target->HideMenu(); });
 
-    K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 60}, {1500, 70}), "Settings", 48, TextAnchor::MiddleCenter, K::kWhite, true);
+    K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 60}, {1500, 70}), "settings.title", 48, TextAnchor::MiddleCenter, K::kWhite, true);
     K::Label(K::Node(panel, "Hint", {0.5f, 0.0f}, {0, 108}, {1500, 36}),
-             "Up and Down choose, Left and Right change, Escape closes", 24, TextAnchor::MiddleCenter, K::kDim);
+             "settings.hint", 24, TextAnchor::MiddleCenter, K::kDim);
 
     Column left{panel, nav, settings, 40};
-    left.List<UI::QualityUI>("Graphics quality", {"High", "Medium", "Low", "Minimal"});
-    left.List<UI::BloomUI>("Bloom", {"High", "Low"});
-    left.List<UI::VsyncUI>("Frame rate", {"Every refresh", "Every second refresh"});
-    left.Steps<UI::ResolutionScalingUI>("Resolution scale", 0.1f);
-    left.Switch<UI::BlurUI>("Blur");
-    left.Switch<UI::SnowUI>("Snow");
-    left.List<UI::CameraShakeUI>("Camera shake", {"Very high", "High", "Medium", "Low"});
-    left.Steps<UI::CameraDistanceUI>("Camera distance", 0.25f);
-    left.Switch<UI::FullscreenUI>("Full screen (F11)");
-    left.Switch<UI::ReduceFlashingUI>("Reduce flashing");
-    left.Switch<UI::GhostUI>("Ghost");
+    left.List<UI::QualityUI>("settings.quality", {"settings.high", "settings.medium", "settings.low", "settings.minimal"});
+    left.List<UI::BloomUI>("settings.bloom", {"settings.high", "settings.low"});
+    left.List<UI::VsyncUI>("settings.frame_rate", {"settings.every_refresh", "settings.every_second_refresh"});
+    left.Steps<UI::ResolutionScalingUI>("settings.resolution", 0.1f);
+    left.Switch<UI::BlurUI>("settings.blur");
+    left.Switch<UI::SnowUI>("settings.snow");
+    left.List<UI::CameraShakeUI>("settings.shake", {"settings.shake.very_high", "settings.shake.high", "settings.shake.medium", "settings.shake.low"});
+    left.Steps<UI::CameraDistanceUI>("settings.distance", 0.25f);
+    left.Switch<UI::FullscreenUI>("settings.fullscreen");
+    left.Switch<UI::ReduceFlashingUI>("settings.reduce_flashing");
+    left.Switch<UI::GhostUI>("settings.ghost");
 
     Column right{panel, nav, settings, 840};
-    right.List<UI::ControlUI>("Steering", {"Tilt (stick or mouse)", "Taps (keys)"});
-    right.Switch<UI::VibrationUI>("Vibration");
-    right.Switch<UI::SoundEffectsUI>("Sound effects");
-    right.Steps<UI::MusicVolumeUI>("Music volume", 0.1f);
-    right.Steps<UI::EffectsVolumeUI>("Effects volume", 0.1f);
+    right.List<UI::ControlUI>("settings.steering", {"settings.tilt", "settings.taps"});
+    right.Switch<UI::VibrationUI>("settings.vibration");
+    right.Switch<UI::SoundEffectsUI>("settings.sound_effects");
+    right.Steps<UI::MusicVolumeUI>("settings.music_volume", 0.1f);
+    right.Steps<UI::EffectsVolumeUI>("settings.effects_volume", 0.1f);
     BuildAudioDevice(right);
-    BuildCalibration(right, right.Steps<UI::AvOffsetUI>("Audio-visual offset", 5.0f));
-    right.List<UI::LanguageUI>("Language", {"English", "Russian"});
+    BuildCalibration(right, right.Steps<UI::AvOffsetUI>("settings.av_offset", 5.0f));
+    right.List<UI::LanguageUI>("settings.language", {"language.english", "language.russian"});
     // Only where adverts can be shown at all.
-    if (Engine::Advertising::Provider()) right.Switch<UI::PersonalizedAdsUI>("Personalised adverts");
+    if (Engine::Advertising::Provider()) right.Switch<UI::PersonalizedAdsUI>("settings.personalised_ads");
     UI::CloudFolderUI& cloudFolder = BuildCloudFolder(right);
     BuildCloudSave(right);
 
     // Under the shorter left column.
-    auto& close = K::GlassButton(panel, "Close", "Close", {0.0f, 1.0f}, {40, -50}, {300, 76});
+    auto& close = K::GlassButton(panel, "Close", "common.close", {0.0f, 1.0f}, {40, -50}, {300, 76});
     close.onClick.Subscribe([target] { if (target) target->HideMenu(); });
     nav.items.emplace_back(&close);
     // Last: drawn over everything else in the panel.
@@ -269,7 +272,7 @@ UI::SettingsUI& BuildPanel(GameObject& root, const Showroom& showroom) {
 
 void BuildMenuSettings(GameObject& canvas, UI::StartMenuUIModule& module, const Showroom& showroom) {
     auto& root = K::Fill(canvas, "Settings");
-    auto& open = K::GlassButton(root, "SettingsButton", "Settings", {1.0f, 1.0f}, {-60, -60}, {320, 70});
+    auto& open = K::GlassButton(root, "SettingsButton", "settings.open", {1.0f, 1.0f}, {-60, -60}, {320, 70});
     UI::SettingsUI& settings = BuildPanel(root, showroom);
     Engine::Ref<UI::SettingsUI> target = &settings;
     open.onClick.Subscribe([target] { if (target) target->ToggleMenu(); });

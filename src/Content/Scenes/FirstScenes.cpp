@@ -22,24 +22,23 @@ void BuildConsentScreen() {
     K::Glass(panel, 24);
     auto& screen = panel.AddComponent<UI::AdConsentScreen>();
     screen.mainScene = kMainSceneName;
-    K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 80}, {1000, 70}), "Your data and adverts", 46,
+    K::Label(K::Node(panel, "Title", {0.5f, 0.0f}, {0, 80}, {1000, 70}), "consent.title", 46,
              Engine::TextAnchor::MiddleCenter, K::kWhite, true);
     K::Label(K::Node(panel, "Text", {0.5f, 0.0f}, {0, 250}, {960, 220}),
-             "Korvane is free and shows adverts.\nMay our advertising partner use data about this device\n"
-             "to choose adverts that suit you?",
+             "consent.text",
              30, Engine::TextAnchor::MiddleCenter, K::kDim);
     Engine::Ref<UI::AdConsentScreen> target = &screen;
-    auto& agree = K::GlassButton(panel, "Agree", "Agree", {0.5f, 1.0f}, {-270, -100}, {320, 96}, {0.06f, 0.3f, 0.4f, 0.9f});
+    auto& agree = K::GlassButton(panel, "Agree", "consent.agree", {0.5f, 1.0f}, {-270, -100}, {320, 96}, {0.06f, 0.3f, 0.4f, 0.9f});
     agree.onClick.Subscribe([target] {
         if (target) target->Agree();
         if (target) target->Close();
     });
-    auto& refuse = K::GlassButton(panel, "Refuse", "Refuse", {0.5f, 1.0f}, {90, -100}, {320, 96});
+    auto& refuse = K::GlassButton(panel, "Refuse", "consent.refuse", {0.5f, 1.0f}, {90, -100}, {320, 96});
     refuse.onClick.Subscribe([target] {
         if (target) target->Refuse();
         if (target) target->Close();
     });
-    auto& close = K::GlassButton(panel, "Close", "X", {1.0f, 0.0f}, {-50, 50}, {70, 70});
+    auto& close = K::GlassButton(panel, "Close", "common.close_mark", {1.0f, 0.0f}, {-50, 50}, {70, 70});
     close.onClick.Subscribe([target] { if (target) target->Close(); });
     auto& nav = panel.AddComponent<Engine::NavigationGroup>();
     nav.items = {&agree, &refuse, &close};

@@ -36,7 +36,7 @@ void BuildLoaderInformer() {
     auto& informer = root.AddComponent<LoaderInformer>();
     informer.Text = &K::Label(K::Node(panel, "Text", {0.5f, 0.0f}, {0, 130}, {1000, 200}), "", 30, Engine::TextAnchor::MiddleCenter);
     informer.LoadingIndicator = &K::Flat(K::Node(panel, "Indicator", {0.5f, 1.0f}, {-380, -70}, {60, 60}), K::kCyan);
-    informer.closeBtn = &K::GlassButton(panel, "Close", "Close", {0.5f, 1.0f}, {0, -70}, {300, 80});
+    informer.closeBtn = &K::GlassButton(panel, "Close", "common.close", {0.5f, 1.0f}, {0, -70}, {300, 80});
 }
 
 void BuildAchievementsManager() {

@@ -34,8 +34,9 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(Fill fill, std::string& error) {
     if (!preferredName_.empty()) {
         device->id_ = SDL_OpenAudioDevice(preferredName_.c_str(), 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
         if (device->id_ == 0) {
-            fallbackNotice_ = "Audio device \"" + preferredName_ + "\" is not there: playing on the default device";
-            Log::Warning(fallbackNotice_ + " (" + SDL_GetError() + ")");
+            missingPreferred_ = preferredName_;
+            Log::Warning("Audio device \"" + preferredName_ + "\" is not there: playing on the default device (" +
+                         SDL_GetError() + ")");
         }
     }
     if (device->id_ == 0) device->id_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);

@@ -45,9 +45,8 @@ void SavedGamesFolder::SignIn(std::function<void(bool success)> done) {
 void SavedGamesFolder::SignOut(const std::string& reason) {
     if (!folder_) return;
     folder_.reset();
-    const std::string message = "Signed out of saved games: " + reason + ". Your progress is kept on this machine.";
-    Log::Error(message);
-    OnSignedOut.Invoke(message);
+    Log::Error("Signed out of saved games: " + reason + ". Your progress is kept on this machine.");
+    OnSignedOut.Invoke(reason);
 }
 
 std::filesystem::path SavedGamesFolder::FileOf(const SavedGame& game) const { return *folder_ / game.name; }

@@ -1,5 +1,6 @@
 #include "Engine/UI/Dropdown.h"
 
+#include "Engine/Services/Localization.h"
 #include "Engine/UI/CanvasDrawPass.h"
 #include "Engine/UI/FontLibrary.h"
 
@@ -8,6 +9,20 @@
 #include <imgui.h>
 
 namespace Engine {
+
+void Dropdown::SetOptionKeys(std::vector<std::string> keys) {
+    optionKeys_ = std::move(keys);
+    if (options.size() < optionKeys_.size()) options.resize(optionKeys_.size());
+    version_ = Localization::Version() - 1;
+    FollowLanguage();
+}
+
+void Dropdown::FollowLanguage() {
+    if (optionKeys_.empty() || version_ == Localization::Version()) return;
+    version_ = Localization::Version();
+    for (std::size_t i = 0; i < optionKeys_.size() && i < options.size(); ++i)
+        if (!optionKeys_[i].empty()) options[i] = Localization::Get(optionKeys_[i]);
+}
 
 void Dropdown::SetValueWithoutNotify(int index) {
     value_ = options.empty() ? 0 : std::clamp(index, 0, static_cast<int>(options.size()) - 1);
@@ -38,16 +53,21 @@ void Dropdown::OnPointerClick(PointerEventData& data) {
 }
 
 void Dropdown::DrawLabel(const DrawContext& ctx, const UIRect& row, const std::string& label) const {
-    const float px = fontSize * ctx.scale;
+    float px = fontSize * ctx.scale;
     ImFont* font = FontLibrary::Get(px);
     if (!font) return;
     const float pad = row.height() * 0.3f;
+    // Room for the arrow at the right; a longer label is drawn smaller to fit.
+    const float room = row.width() - pad - row.height() * 0.8f;
+    const float width = font->CalcTextSizeA(px, FLT_MAX, 0.0f, label.c_str()).x;
+    if (room > 0.0f && width > room) px *= std::max(0.6f, room / width);
     const ImVec4 clip(row.position.x, row.position.y, row.max().x - pad, row.max().y);
     ctx.drawList->AddText(font, px, {row.position.x + pad, row.center().y - px * 0.5f}, PackColor(textColor, ctx.alpha),
                           label.c_str(), nullptr, 0.0f, &clip);
 }
 
 void Dropdown::OnDraw(const DrawContext& ctx) {
+    FollowLanguage();
     DrawPanel(ctx, ctx.rect, Tinted(color), style);
     DrawFocus(ctx, ctx.rect);
     if (!options.empty()) DrawLabel(ctx, ctx.rect, options[static_cast<std::size_t>(value_)]);

@@ -14,6 +14,10 @@ class Dropdown : public Selectable, public IPointerClickHandler, public ISelectH
 public:
     std::vector<std::string> options;
     Event<int> onValueChanged;
+
+    // Options taken from the string tables, following each change of language; a key past the end
+    // of `keys`, or an empty one, leaves its option as it is (a device's own name, say).
+    void SetOptionKeys(std::vector<std::string> keys);
     float fontSize = 32.0f;
     glm::vec4 textColor{1.0f};
     glm::vec4 listColor{0.05f, 0.05f, 0.12f, 0.95f};
@@ -41,6 +45,9 @@ protected:
 
 private:
     void DrawLabel(const DrawContext& ctx, const UIRect& row, const std::string& label) const;
+    void FollowLanguage();
+    std::vector<std::string> optionKeys_;
+    unsigned version_ = 0;
     int value_ = 0;
     bool expanded_ = false;
     UIRect listRect_;

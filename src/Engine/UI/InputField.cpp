@@ -2,6 +2,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Input/Input.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/FontLibrary.h"
 
@@ -55,7 +56,8 @@ void InputField::OnDraw(const DrawContext& ctx) {
     ImFont* font = FontLibrary::Get(px);
     if (!font) return;
     const bool empty = text_.empty();
-    const std::string& shown = empty ? placeholder : text_;
+    const std::string hint = empty && !placeholderKey.empty() ? Localization::Get(placeholderKey) : std::string();
+    const std::string& shown = !empty ? text_ : placeholderKey.empty() ? placeholder : hint;
     const float pad = ctx.rect.height() * 0.3f;
     const ImVec4 clip(ctx.rect.position.x, ctx.rect.position.y, ctx.rect.max().x - pad, ctx.rect.max().y);
     ctx.drawList->AddText(font, px, {ctx.rect.position.x + pad, ctx.rect.center().y - px * 0.5f},

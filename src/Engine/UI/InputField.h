@@ -13,6 +13,7 @@ namespace Engine {
 class InputField : public Selectable, public ISelectHandler, public IDeselectHandler {
 public:
     std::string placeholder;
+    std::string placeholderKey; // when set, the placeholder is this key's text in the language in use
     int characterLimit = 0; // characters (UTF-8 code points); 0 = the buffer's limit
     float fontSize = 32.0f;
     glm::vec4 textColor{1.0f};

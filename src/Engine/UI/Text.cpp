@@ -38,7 +38,34 @@ void ForEachLine(ImFont* font, float fontScale, float wrapWidth, std::string_vie
 
 } // namespace
 
+void Text::SetPhrase(Phrase phrase) {
+    phrase_ = std::move(phrase);
+    text = Localization::Text(phrase_);
+    resolved_ = text;
+    version_ = Localization::Version();
+}
+
+const Phrase& Text::phrase() const {
+    FollowLanguage();
+    return phrase_;
+}
+
+void Text::FollowLanguage() const {
+    if (phrase_.empty()) return;
+    if (text != resolved_) { // set by hand since: that text stays
+        phrase_ = {};
+        resolved_.clear();
+        return;
+    }
+    if (version_ == Localization::Version()) return;
+    version_ = Localization::Version();
+    auto& shown = const_cast<std::string&>(text);
+    shown = Localization::Text(phrase_);
+    resolved_ = shown;
+}
+
 float Text::PreferredWidth() const {
+    FollowLanguage();
     if (!ImGui::GetCurrentContext() || text.empty()) return 0.0f;
     ImFont* font = FontLibrary::Get(fontSize, bold);
     if (!font) return 0.0f;
@@ -51,12 +78,17 @@ float Text::PreferredWidth() const {
 
 // Two passes over the lines (count, then draw), so a frame's texts allocate nothing.
 void Text::OnDraw(const DrawContext& ctx) {
+    FollowLanguage();
     if (text.empty()) return;
-    const float px = fontSize * ctx.scale;
+    float px = fontSize * ctx.scale;
     ImFont* font = FontLibrary::Get(px, bold);
     if (!font || px <= 0.5f) return;
-    const float fontScale = px / font->FontSize;
     const float wrapWidth = wrap ? ctx.rect.width() : 0.0f;
+    if (shrinkToFit && !wrap && ctx.rect.width() > 0.0f) {
+        const float widest = PreferredWidth() * ctx.scale;
+        if (widest > ctx.rect.width()) px *= std::max(0.5f, ctx.rect.width() / widest);
+    }
+    const float fontScale = px / font->FontSize;
     int lineCount = 0;
     ForEachLine(font, fontScale, wrapWidth, text, [&](std::string_view) { ++lineCount; });
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Services/Localization.h"
 #include "Engine/UI/Widget.h"
 
 #include <string>
@@ -17,6 +18,8 @@ public:
     float fontSize = 36.0f;
     bool bold = false;
     bool wrap = false;
+    // A line wider than the rectangle is drawn smaller to fit, down to half the size.
+    bool shrinkToFit = false;
     TextAnchor alignment = TextAnchor::UpperLeft;
     glm::vec4 shadowColor{0.0f}; // drawn under the text, offset by shadowOffset, when visible
     glm::vec2 shadowOffset{2.0f, 2.0f};
@@ -24,11 +27,23 @@ public:
     // The widest line's width in reference units, unwrapped; 0 while no font is loaded.
     float PreferredWidth() const;
 
+    // Shows a phrase of the string tables in the language in use, and again after each change of
+    // language, until `text` is set to anything else. An empty phrase empties the text.
+    void SetPhrase(Phrase phrase);
+    // The phrase the text still follows (empty once `text` was set to something else).
+    const Phrase& phrase() const;
+
     // Horizontal (0, 0.5, 1) and vertical fractions of an alignment.
     static glm::vec2 AlignmentFractions(TextAnchor anchor);
 
 protected:
     void OnDraw(const DrawContext& ctx) override;
+
+private:
+    void FollowLanguage() const;
+    mutable Phrase phrase_;
+    mutable std::string resolved_; // what the phrase gave, to notice a text set by hand
+    mutable unsigned version_ = 0;
 };
 
 } // namespace Engine

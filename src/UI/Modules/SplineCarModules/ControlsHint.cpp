@@ -19,9 +19,7 @@ namespace Korvane::UI::Modules::SplineCarModules {
 using Constants::PrefsConstants;
 
 std::string ControlsHint::HintFor(const std::string& control) {
-    if (control == PrefsConstants::prefs_control_accel)
-        return "Steer: move the mouse left and right, or the game pad's left stick";
-    return "Change lanes: Left / Right or A / D, click the left or right half of the screen, or the pad's D-pad";
+    return control == PrefsConstants::prefs_control_accel ? "hint.tilt" : "hint.taps";
 }
 
 void ControlsHint::Start() {
@@ -34,7 +32,7 @@ void ControlsHint::Start() {
     }
     startTarget_ = car->TargetSlideOffset();
     if (Engine::Text* text = label.get())
-        text->text = HintFor(Engine::PlayerPrefs::GetString(PrefsConstants::prefs_control_current, PrefsConstants::prefs_control_taps));
+        text->SetPhrase({HintFor(Engine::PlayerPrefs::GetString(PrefsConstants::prefs_control_current, PrefsConstants::prefs_control_taps))});
     shown_ = true;
 }
 

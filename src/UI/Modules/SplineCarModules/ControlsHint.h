@@ -27,7 +27,7 @@ public:
     float showSeconds = 9.0f; // of race time before it fades by itself
     float fadeSpeed = 2.5f;
 
-    // The words for the steering the player has chosen.
+    // The string-table key of the words for the steering the player has chosen.
     static std::string HintFor(const std::string& control);
 
     void Start() override;

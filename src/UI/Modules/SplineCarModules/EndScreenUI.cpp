@@ -65,8 +65,10 @@ void EndScreenUI::ShowEndScreen() {
     SetText(scoresValue, std::to_string(scores + combo));
     Logic::RaceRecorder* recorder = logic ? logic->Recorder() : nullptr;
     if (const auto change = recorder ? recorder->Finish() : std::nullopt; change && change->newBest) {
-        SetText(newBestLabel, RecordTexts::NewBest(change->previousBest, change->record.bestScore));
-        if (Engine::Text* label = newBestLabel.get()) label->gameObject().SetActive(true);
+        if (Engine::Text* label = newBestLabel.get()) {
+            label->SetPhrase(RecordTexts::NewBest(change->previousBest, change->record.bestScore));
+            label->gameObject().SetActive(true);
+        }
     }
     // A replay shows its race again; it earns nothing.
     if (recorder && recorder->IsReplay()) return;
@@ -74,7 +76,7 @@ void EndScreenUI::ShowEndScreen() {
     coinsSaved_ = PlayerInfo::PlayerStorage::SaveLocal();
     if (!coinsSaved_) {
         // The coins stay in this run's record; the next successful save stores them.
-        SetText(saveFailedLabel, "Your coins could not be saved (is the disk full or read-only?)");
+        if (Engine::Text* t = saveFailedLabel.get()) t->SetPhrase({"end.save_failed"});
         if (Engine::Text* label = saveFailedLabel.get()) label->gameObject().SetActive(true);
     }
     Managers::GPGAutoCloudSaving::SyncWithCloud();

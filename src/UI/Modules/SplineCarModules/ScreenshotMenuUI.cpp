@@ -45,7 +45,7 @@ void ScreenshotMenuUI::OpenMenu() {
     SplineCarUIModule* m = module.get();
     if (!m || IsOpen()) return;
     if (Engine::GameObject* share = shareButton.get()) share->SetActive(false);
-    Say("");
+    Say({});
     m->SetCanRotate(false);
     m->SetCameraFlown(true);
     SetActive(m->MainUIObj(), false);
@@ -76,8 +76,8 @@ void ScreenshotMenuUI::CloseMenu() {
     if (Engine::Transform* cam = camTr.get()) cam->SetPositionAndRotation(camStartPos, camStartRot);
 }
 
-void ScreenshotMenuUI::Say(const std::string& message) {
-    if (Engine::Text* label = messageLabel.get()) label->text = message;
+void ScreenshotMenuUI::Say(const Engine::Phrase& message) {
+    if (Engine::Text* label = messageLabel.get()) label->SetPhrase(message);
 }
 
 void ScreenshotMenuUI::TakeScreenshot() {
@@ -91,16 +91,16 @@ void ScreenshotMenuUI::TakeScreenshot() {
         menu->capturing_ = false;
         if (Engine::CanvasGroup* g = menu->menuGroup.get()) g->alpha = 1.0f;
         if (!saved) {
-            menu->Say("The screenshot could not be saved");
+            menu->Say({"shots.failed"});
             return;
         }
         menu->lastSavedScreenshotPath_ = saved->string();
         if (Engine::GameObject* share = menu->shareButton.get()) share->SetActive(true);
-        menu->Say("Saved " + saved->filename().string());
+        menu->Say({"shots.saved", {saved->filename().string()}});
     });
     if (capturing_) return;
     if (group) group->alpha = 1.0f;
-    Say("Screenshots need a drawn frame; this run draws none");
+    Say({"shots.no_frame"});
 }
 
 void ScreenshotMenuUI::ShareLastScreenshot() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Ref.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/UI/EventHandlers.h"
 #include "UI/Modules/SplineCarModules/IScreenshotMenu.h"
 
@@ -52,7 +53,7 @@ public:
 
 private:
     void Turn(glm::vec2 degrees);
-    void Say(const std::string& message);
+    void Say(const Engine::Phrase& message);
 
     std::string lastSavedScreenshotPath_;
     glm::vec3 camStartPos{0.0f};

@@ -2,6 +2,7 @@
 
 #include "Characters/SplineCar.h"
 #include "Constants/CommonConstants.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Object.h"
 #include "Engine/Storage/PlayerPrefs.h"
@@ -34,7 +35,7 @@ TEST_F(ControlsHintTest, ShowsInTheFirstRacesUntilThePlayerSteersThenNeverAgain)
     ASSERT_NE(hint, nullptr);
     EXPECT_TRUE(hint->gameObject().activeInHierarchy());
     EXPECT_GT(hint->group->alpha, 0.5f);
-    EXPECT_EQ(hint->label->text, ControlsHint::HintFor("ControlTaps"));
+    EXPECT_EQ(hint->label->text, Engine::Localization::Get(ControlsHint::HintFor("ControlTaps")));
 
     module->ControlUIObj()->tapsControl->MoveRight(); // the player changes lane
     Frames(120);
