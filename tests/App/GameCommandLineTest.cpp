@@ -1,6 +1,8 @@
 #include "Content/Content.h"
 #include "Content/Themes.h"
+#include "Engine/Storage/PlayerPrefs.h"
 #include "Support/RunKorvane.h"
+#include "Support/TempHome.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,7 @@ TEST(GameCommandLine, BadArgumentsAreAClearErrorWithExitCodeTwo) {
         {"--seed -1", "--seed needs a whole number from 0 to 4294967295"},
         {"--seed 4294967296", "--seed needs a whole number from 0 to 4294967295"},
         {"--seed 12x", "--seed needs a whole number from 0 to 4294967295"},
+        {"--language Klingon", "Unknown language 'Klingon'. Languages: English, Russian"},
     };
     // A theme that is known but not built yet, while there is one.
     Korvane::Content::RegisterAll();
@@ -88,6 +91,21 @@ TEST(GameCommandLine, AnUnplayableTrackEndsAHeadlessLevelRunWithItsMessage) {
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_NE(run.out.find("korvane: \"file\" cannot be played: the file does not exist."), std::string::npos)
         << run.out;
+}
+
+// The interface follows a Russian system on a first start (and keeps that choice), while what the
+// command line prints stays English; --language chooses and keeps another language.
+TEST(GameCommandLine, ARussianFirstStartIsKeptAndTheCommandLineStaysEnglish) {
+    TestSupport::TempHome home;
+    auto run = RunKorvane("--headless --level Vega --track /no/such/file.mp3 --seconds 5", "LC_ALL=ru_RU.UTF-8");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("korvane: \"file\" cannot be played: the file does not exist."), std::string::npos) << run.out;
+    Engine::PlayerPrefs::Reload();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Language"), "Russian");
+    run = RunKorvane("--language English --headless --frames 2", "LC_ALL=ru_RU.UTF-8");
+    EXPECT_EQ(run.exitCode, 0) << run.out;
+    Engine::PlayerPrefs::Reload();
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("Language"), "English");
 }
 
 TEST(GameCommandLine, AutoplayRunsTheLevelWithTheCarSteeringItself) {

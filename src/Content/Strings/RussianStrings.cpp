@@ -240,7 +240,7 @@ const Engine::Localization::Table& RussianStrings() {
         {"tracks.empty", "Музыка не найдена.\nДобавьте свой файл или папку."},
         {"tracks.favourites", "Избранное"},
         {"tracks.finding", "Ищем музыку… пока {0}"},
-        {"tracks.search", "Поиск по названию или исполнителю"},
+        {"tracks.search", "Название или исполнитель"},
         {"tracks.shuffle", "Вперемешку"},
         {"tracks.some_of", "{0} из {1}"},
 

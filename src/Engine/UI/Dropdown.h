@@ -18,6 +18,7 @@ public:
     // Options taken from the string tables, following each change of language; a key past the end
     // of `keys`, or an empty one, leaves its option as it is (a device's own name, say).
     void SetOptionKeys(std::vector<std::string> keys);
+    const std::vector<std::string>& optionKeys() const { return optionKeys_; }
     float fontSize = 32.0f;
     glm::vec4 textColor{1.0f};
     glm::vec4 listColor{0.05f, 0.05f, 0.12f, 0.95f};
