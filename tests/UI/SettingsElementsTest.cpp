@@ -1,6 +1,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Render/QualitySettings.h"
 #include "Engine/Render/RenderPipeline.h"
+#include "Engine/Services/Localization.h"
 #include "Engine/Storage/PlayerPrefs.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Dropdown.h"
@@ -60,6 +61,10 @@ protected:
         WorldFixture::SetUp();
         Korvane::Managers::QualityManager::Reinitialise();
     }
+    void TearDown() override {
+        Engine::Localization::SetLanguage("English"); // the language element switches it
+        WorldFixture::TearDown();
+    }
 };
 
 // Each element shows what is stored, or its default for what is missing, unknown or of another
@@ -109,6 +114,7 @@ const ElementCase kElementCases[] = {
     {"ControlGarbage", "ControlCurrent", std::string("Telepathy"), 1, std::string("ControlTaps"), true},
     {"LanguageMissing", "Language", {}, 0, std::string("English"), true},
     {"LanguageRussian", "Language", std::string("Russian"), 1, std::string("Russian"), true},
+    {"LanguageGarbage", "Language", std::string("Klingon"), 0, std::string("English"), true}, // the one in use
     {"BlurMissing", "BlurOn", {}, 0, 0, false},
     {"SnowMissing", "SnowOn", {}, 0, 0, false},
     {"SnowOn", "SnowOn", 1, 1, 1, false},
@@ -138,6 +144,27 @@ protected:
         return element;
     }
 };
+
+// The labels with words or a decimal separator are written again when the language changes.
+TEST_F(SettingsSteps, LabelsFollowTheLanguage) {
+    struct English {
+        ~English() { Engine::Localization::SetLanguage("English"); }
+    } restore;
+    PlayerPrefs::SetFloat("CameraDistance", 2.5f);
+    Engine::Stepper* distance = nullptr;
+    Engine::Stepper* offset = nullptr;
+    Add<Korvane::UI::CameraDistanceUI>(distance, 0.25f);
+    Add<Korvane::UI::AvOffsetUI>(offset, 5.0f);
+    EXPECT_EQ(distance->text, "2.5");
+    EXPECT_EQ(offset->text, "0 ms");
+    Engine::Localization::SetLanguage("Russian");
+    Frames(1);
+    EXPECT_EQ(distance->text, "2,5");
+    EXPECT_EQ(offset->text, "0 мс");
+    Engine::Localization::SetLanguage("English");
+    Frames(1);
+    EXPECT_EQ(distance->text, "2.5");
+}
 
 TEST_F(SettingsSteps, CameraDistanceStaysWithinOneToThreeAndShowsOneDecimal) {
     PlayerPrefs::SetFloat("CameraDistance", 2.6f);
