@@ -99,8 +99,9 @@ TEST_F(LanguageSwitch, EveryKeyTheInterfaceUsesIsInTheTables) {
             EXPECT_TRUE(known(t->phrase())) << go->name() << ": " << t->phrase().key;
         }
         if (auto* d = go->GetComponent<Engine::Dropdown>())
-            for (const std::string& key : d->optionKeys())
+            for (const std::string& key : d->optionKeys()) {
                 if (!key.empty()) EXPECT_TRUE(english.contains(key)) << go->name() << ": " << key;
+            }
     }
     EXPECT_GT(keyed, 60u);
 }
