@@ -35,12 +35,17 @@ public:
     virtual void Append(std::span<const std::int16_t> samples) = 0;
 };
 
-// The shape of what DecodeFileInto decoded.
+// The shape of what a whole decode of a file gives.
 struct DecodedLength {
     int sampleRate = 0;
     int channels = 0;
     std::uint32_t frames = 0;
 };
+
+// The rate, channels and exact frame count DecodeFile would give, found without holding the samples:
+// from the container's stated length checked against the file's last seconds, or where that cannot
+// tell, by decoding the whole file once. Empty as DecodeFile is, with one error line.
+std::optional<DecodedLength> MeasureFile(const std::string& path);
 
 // Decodes like DecodeFile but hands the samples to `sink` as they come and keeps none of them.
 // `frames` is the track's sample-exact length: the blocks may run past it by the encoder's padding,
@@ -53,7 +58,7 @@ std::optional<DecodedLength> DecodeFileInto(const std::string& path, SampleSink&
 // The media library's versions: another version may decode the same file to other samples.
 std::string DecoderVersion();
 
-// Why the last DecodeFile on this thread gave nothing, in words for the player ("the file does not
+// Why the last DecodeFile or MeasureFile on this thread gave nothing, in words for the player ("the file does not
 // exist", "it has no audio stream", ...).
 const std::string& LastDecodeFailure();
 

@@ -1,6 +1,7 @@
 #include "Engine/Audio/System.h"
 
 #include "Engine/Audio/AudioDevice.h"
+#include "Engine/Audio/StreamFrames.h"
 #include "Engine/Audio/Voice.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
@@ -35,6 +36,13 @@ struct ChannelSlot {
     float pitch = 1;
     float frequency = 0;
     std::vector<std::uint32_t> dsps;
+};
+
+// A sound in memory, or one played from its file.
+struct SoundState {
+    DecodedLength info;
+    std::shared_ptr<const DecodedAudio> memory;
+    std::string path;
 };
 
 struct GroupState {
@@ -81,7 +89,7 @@ struct System::Impl {
     int rate = kVirtualRate;
     int maxChannels = 0;
     std::vector<ChannelSlot> slots;
-    std::unordered_map<std::uint32_t, std::shared_ptr<const DecodedAudio>> sounds;
+    std::unordered_map<std::uint32_t, SoundState> sounds;
     std::unordered_map<std::uint32_t, GroupState> groups;
     std::unordered_map<std::uint32_t, std::unique_ptr<DspState>> dsps;
     std::uint32_t nextSound = 1;
@@ -110,9 +118,22 @@ struct System::Impl {
         return it == dsps.end() ? nullptr : it->second.get();
     }
     const DspState* Find(Dsp d) const { return const_cast<Impl*>(this)->Find(d); }
-    const DecodedAudio* Find(Sound s) const {
+    const SoundState* Find(Sound s) const {
         auto it = sounds.find(s.id);
-        return it == sounds.end() ? nullptr : it->second.get();
+        return it == sounds.end() ? nullptr : &it->second;
+    }
+
+    std::shared_ptr<FrameSource> Source(const SoundState& sound) const {
+        if (sound.memory) return std::make_shared<MemoryFrames>(sound.memory);
+        // The virtual clock waits for the decoder, so its positions never depend on the worker's speed.
+        return std::make_shared<StreamFrames>(sound.path, sound.info, output == Output::Virtual);
+    }
+
+    Sound Add(SoundState sound) {
+        std::lock_guard lock(mutex);
+        Sound handle{nextSound++};
+        sounds.emplace(handle.id, std::move(sound));
+        return handle;
     }
 
     void Free(ChannelSlot& slot) {
@@ -153,7 +174,7 @@ struct System::Impl {
 
     // Renders the channel's next frames (pre-fader) into `scratch` and shows them to its units.
     void RenderToUnits(ChannelSlot& slot, int frames) {
-        int channels = slot.voice->data().channels;
+        int channels = slot.voice->source().channels();
         scratch.resize(std::size_t(frames) * channels);
         slot.voice->Render(scratch.data(), frames);
         for (std::uint32_t d : slot.dsps)
@@ -162,7 +183,7 @@ struct System::Impl {
 
     void FeedSilence(ChannelSlot& slot, int frames) {
         for (std::uint32_t d : slot.dsps)
-            if (DspState* dsp = Find(Dsp{d})) dsp->fft.Feed(nullptr, frames, slot.voice->data().channels);
+            if (DspState* dsp = Find(Dsp{d})) dsp->fft.Feed(nullptr, frames, slot.voice->source().channels());
     }
 
     void Mix(float* stereo, int frames) {
@@ -175,7 +196,7 @@ struct System::Impl {
             }
             RenderToUnits(slot, frames);
             const float gain = Gain(slot);
-            const int channels = slot.voice->data().channels;
+            const int channels = slot.voice->source().channels();
             const int right = channels > 1 ? 1 : 0;
             for (int i = 0; i < frames; ++i) {
                 stereo[2 * i] += scratch[std::size_t(i) * channels] * gain;
@@ -281,8 +302,8 @@ void System::Render(std::span<float> stereo) {
 }
 
 Sound System::CreateSound(const std::string& path) {
-    auto audio = DecodeFile(path);
-    return audio ? CreateSound(std::move(*audio)) : Sound{};
+    auto info = MeasureFile(path);
+    return info ? impl_->Add({*info, nullptr, path}) : Sound{};
 }
 
 Sound System::CreateSound(DecodedAudio audio) { return CreateSound(std::make_shared<const DecodedAudio>(std::move(audio))); }
@@ -291,10 +312,8 @@ Sound System::CreateSound(std::shared_ptr<const DecodedAudio> data) {
     if (!data || data->channels <= 0 || data->sampleRate <= 0 ||
         data->samples.size() != std::size_t(data->frames) * data->channels)
         return {};
-    std::lock_guard lock(impl_->mutex);
-    Sound sound{impl_->nextSound++};
-    impl_->sounds.emplace(sound.id, std::move(data));
-    return sound;
+    const DecodedLength info{data->sampleRate, data->channels, data->frames};
+    return impl_->Add({info, std::move(data), {}});
 }
 
 bool System::Release(Sound sound) {
@@ -308,32 +327,43 @@ bool System::Release(Sound sound) {
 
 SoundFormat System::GetFormat(Sound sound) const {
     std::lock_guard lock(impl_->mutex);
-    const DecodedAudio* data = impl_->Find(sound);
-    return data ? SoundFormat{data->channels, 16, data->sampleRate} : SoundFormat{};
+    const SoundState* data = impl_->Find(sound);
+    return data ? SoundFormat{data->info.channels, 16, data->info.sampleRate} : SoundFormat{};
 }
 
 std::uint32_t System::GetLength(Sound sound, TimeUnit unit) const {
     std::lock_guard lock(impl_->mutex);
-    const DecodedAudio* data = impl_->Find(sound);
-    if (!data) return 0;
-    std::uint64_t frames = data->frames;
+    const SoundState* state = impl_->Find(sound);
+    if (!state) return 0;
+    const DecodedLength& data = state->info;
+    std::uint64_t frames = data.frames;
     switch (unit) {
-    case TimeUnit::Ms: return std::uint32_t(frames * 1000 / std::uint64_t(data->sampleRate));
+    case TimeUnit::Ms: return std::uint32_t(frames * 1000 / std::uint64_t(data.sampleRate));
     case TimeUnit::Pcm: return std::uint32_t(frames);
     case TimeUnit::PcmBytes:
-        return std::uint32_t(std::min<std::uint64_t>(frames * data->channels * 2, std::numeric_limits<std::uint32_t>::max()));
+        return std::uint32_t(std::min<std::uint64_t>(frames * data.channels * 2, std::numeric_limits<std::uint32_t>::max()));
     }
     return 0;
 }
 
 SampleLock System::Lock(Sound sound, std::uint64_t offsetBytes, std::uint64_t lengthBytes) const {
     SampleLock lock;
-    std::lock_guard guard(impl_->mutex);
-    auto it = impl_->sounds.find(sound.id);
-    if (it == impl_->sounds.end()) return lock;
-    auto bytes = std::as_bytes(std::span(it->second->samples));
+    std::shared_ptr<const DecodedAudio> data;
+    std::string path;
+    {
+        std::lock_guard guard(impl_->mutex);
+        const SoundState* state = impl_->Find(sound);
+        if (!state) return lock;
+        data = state->memory;
+        path = state->path;
+    }
+    // A streamed sound is decoded whole for the lock's lifetime only.
+    if (!data)
+        if (auto audio = DecodeFile(path)) data = std::make_shared<const DecodedAudio>(std::move(*audio));
+    if (!data) return lock;
+    auto bytes = std::as_bytes(std::span(data->samples));
     if (offsetBytes >= bytes.size()) return lock;
-    lock.data_ = it->second;
+    lock.data_ = data;
     lock.bytes_ = bytes.subspan(offsetBytes, std::min<std::uint64_t>(lengthBytes, bytes.size() - offsetBytes));
     return lock;
 }
@@ -341,8 +371,8 @@ SampleLock System::Lock(Sound sound, std::uint64_t offsetBytes, std::uint64_t le
 Channel System::PlaySound(Sound sound, ChannelGroup group, bool paused) {
     Impl& s = *impl_;
     std::lock_guard lock(s.mutex);
-    auto it = s.sounds.find(sound.id);
-    if (it == s.sounds.end()) return {};
+    const SoundState* state = s.Find(sound);
+    if (!state) return {};
     auto free = std::find_if(s.slots.begin(), s.slots.end(), [](const ChannelSlot& c) { return c.id == 0; });
     if (free == s.slots.end()) {
         free = std::min_element(s.slots.begin(), s.slots.end(),
@@ -353,12 +383,12 @@ Channel System::PlaySound(Sound sound, ChannelGroup group, bool paused) {
     if (s.generation == 0) s.generation = 1;
     ChannelSlot& slot = *free;
     slot.id = (s.generation << 8) | std::uint32_t(free - s.slots.begin());
-    slot.voice.emplace(it->second, s.rate);
+    slot.voice.emplace(s.Source(*state), s.rate);
     slot.sound = sound.id;
     slot.group = s.Find(group) ? group.id : kMasterGroup;
     slot.startedAt = ++s.starts;
     slot.paused = paused;
-    slot.frequency = float(it->second->sampleRate);
+    slot.frequency = float(state->info.sampleRate);
     return Channel{slot.id};
 }
 
@@ -437,22 +467,22 @@ bool System::SetPosition(Channel c, std::uint32_t position, TimeUnit unit) {
     std::lock_guard lock(impl_->mutex);
     ChannelSlot* slot = impl_->Find(c);
     if (!slot) return false;
-    const DecodedAudio& data = slot->voice->data();
+    const FrameSource& data = slot->voice->source();
     std::uint64_t frame = position;
     // The first frame at or after the time, so the position reads back as the same millisecond.
-    if (unit == TimeUnit::Ms) frame = (std::uint64_t(position) * std::uint64_t(data.sampleRate) + 999) / 1000;
-    if (unit == TimeUnit::PcmBytes) frame = position / std::uint64_t(data.channels * 2);
-    if (frame >= data.frames) return false;
+    if (unit == TimeUnit::Ms) frame = (std::uint64_t(position) * std::uint64_t(data.sampleRate()) + 999) / 1000;
+    if (unit == TimeUnit::PcmBytes) frame = position / std::uint64_t(data.channels() * 2);
+    if (frame >= std::uint64_t(data.frames())) return false;
     slot->voice->SetPosition(std::uint32_t(frame));
     return true;
 }
 
 std::uint32_t System::GetPosition(Channel c, TimeUnit unit) const {
     return Read<std::uint32_t>(*impl_, c, [unit](const ChannelSlot& s) {
-        const DecodedAudio& data = s.voice->data();
+        const FrameSource& data = s.voice->source();
         std::uint64_t frame = s.voice->position();
-        if (unit == TimeUnit::Ms) return std::uint32_t(frame * 1000 / std::uint64_t(data.sampleRate));
-        if (unit == TimeUnit::PcmBytes) return std::uint32_t(frame * std::uint64_t(data.channels) * 2);
+        if (unit == TimeUnit::Ms) return std::uint32_t(frame * 1000 / std::uint64_t(data.sampleRate()));
+        if (unit == TimeUnit::PcmBytes) return std::uint32_t(frame * std::uint64_t(data.channels()) * 2);
         return std::uint32_t(frame);
     });
 }

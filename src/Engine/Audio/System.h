@@ -26,7 +26,8 @@ struct SoundFormat {
 enum class FftParameter { WindowSize = 0, WindowType = 1 };
 
 // Read access to a range of a sound's decoded bytes (interleaved s16). The bytes stay valid while
-// the lock lives, even if the sound is released meanwhile.
+// the lock lives, even if the sound is released meanwhile. A sound played from its file is decoded
+// whole for the lock.
 class SampleLock {
 public:
     SampleLock() = default;
@@ -39,8 +40,9 @@ private:
     std::span<const std::byte> bytes_;
 };
 
-// The audio system: sounds decoded into memory, a fixed number of channels mixed to stereo at the
-// output rate, channel groups and FFT units. Every call comes from the main thread; calls on an
+// The audio system: sounds in memory or played from their files (decoded a few seconds ahead on a
+// worker per channel), a fixed number of channels mixed to stereo at the output rate, channel
+// groups and FFT units. Every call comes from the main thread; calls on an
 // empty or stale handle do nothing and report zeros (setters return false).
 class System {
 public:
@@ -67,7 +69,8 @@ public:
     // Virtual output: renders the next frames of the mix, interleaved stereo, advancing the clock.
     void Render(std::span<float> stereo);
 
-    // Sounds. A file that cannot be decoded gives the empty handle (the decoder logs why).
+    // Sounds. A file that cannot be decoded gives the empty handle (the decoder logs why). A file's
+    // sound is played from the file, with the exact length and samples a whole decode gives.
     Sound CreateSound(const std::string& path);
     Sound CreateSound(DecodedAudio audio);
     // Shares decoded data already in memory (clips played by several sources).

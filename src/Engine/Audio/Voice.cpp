@@ -5,9 +5,9 @@
 
 namespace Engine::Audio {
 
-Voice::Voice(std::shared_ptr<const DecodedAudio> data, int outputRate)
-    : data_(std::move(data)), length_(data_->frames), denominator_(std::int64_t(outputRate) * kSubsteps) {
-    SetRate(data_->sampleRate);
+Voice::Voice(std::shared_ptr<FrameSource> source, int outputRate)
+    : source_(std::move(source)), length_(source_->frames()), denominator_(std::int64_t(outputRate) * kSubsteps) {
+    SetRate(source_->sampleRate());
     ended_ = length_ == 0;
 }
 
@@ -16,6 +16,8 @@ void Voice::SetPosition(std::uint32_t frame) {
     fraction_ = 0;
     ended_ = false;
     WrapOrEnd();
+    // The interpolation reads one frame back.
+    if (!ended_) source_->Seek(std::max<std::int64_t>(0, frame_ - 1));
 }
 
 void Voice::SetRate(double framesPerSecond) {
@@ -24,41 +26,31 @@ void Voice::SetRate(double framesPerSecond) {
     stepFraction_ = step % denominator_;
 }
 
-float Voice::Sample(std::int64_t frame, int channel) const {
-    if (frame < 0 || frame >= length_) {
-        if (!loop_ || length_ == 0) return 0.0f;
-        frame = ((frame % length_) + length_) % length_;
-    }
-    return float(data_->samples[std::size_t(frame) * data_->channels + channel]) * (1.0f / 32768.0f);
-}
-
 void Voice::WrapOrEnd() {
     if (frame_ < length_) return;
-    if (loop_ && length_ > 0)
+    if (loop_ && length_ > 0) {
         frame_ %= length_;
-    else
+        source_->Seek(std::max<std::int64_t>(0, frame_ - 1));
+    } else {
         ended_ = true;
+    }
 }
 
 void Voice::Render(float* out, int frames) {
-    const int channels = data_->channels;
+    const int channels = source_->channels();
+    starved_ = false;
     for (int i = 0; i < frames; ++i, out += channels) {
-        if (ended_) {
+        const std::int16_t* at = ended_ ? nullptr : source_->Window(frame_ - 1, loop_);
+        if (!at) {
+            starved_ = !ended_;
             std::fill_n(out, std::size_t(frames - i) * channels, 0.0f);
             return;
         }
         // Four-point cubic Hermite; at a whole position it returns the sample itself.
         const float t = float(double(fraction_) / double(denominator_));
-        const bool inside = frame_ >= 1 && frame_ + 2 < length_;
-        const std::int16_t* at = inside ? &data_->samples[std::size_t(frame_ - 1) * channels] : nullptr;
+        constexpr float k = 1.0f / 32768.0f;
         for (int c = 0; c < channels; ++c) {
-            float xm1, x0, x1, x2;
-            if (inside) {
-                constexpr float k = 1.0f / 32768.0f;
-                xm1 = at[c] * k, x0 = at[channels + c] * k, x1 = at[2 * channels + c] * k, x2 = at[3 * channels + c] * k;
-            } else {
-                xm1 = Sample(frame_ - 1, c), x0 = Sample(frame_, c), x1 = Sample(frame_ + 1, c), x2 = Sample(frame_ + 2, c);
-            }
+            const float xm1 = at[c] * k, x0 = at[channels + c] * k, x1 = at[2 * channels + c] * k, x2 = at[3 * channels + c] * k;
             float c1 = 0.5f * (x1 - xm1);
             float c2 = xm1 - 2.5f * x0 + 2.0f * x1 - 0.5f * x2;
             float c3 = 0.5f * (x2 - xm1) + 1.5f * (x0 - x1);

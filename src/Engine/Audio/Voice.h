@@ -1,5 +1,5 @@
 #pragma once
-#include "Engine/Audio/Decoder.h"
+#include "Engine/Audio/FrameSource.h"
 
 #include <cstdint>
 #include <memory>
@@ -10,9 +10,9 @@ namespace Engine::Audio {
 // fixed-point arithmetic, so a whole track rendered or skipped in any pieces lands on the same sample.
 class Voice {
 public:
-    Voice(std::shared_ptr<const DecodedAudio> data, int outputRate);
+    Voice(std::shared_ptr<FrameSource> source, int outputRate);
 
-    const DecodedAudio& data() const { return *data_; }
+    const FrameSource& source() const { return *source_; }
     std::uint32_t position() const { return static_cast<std::uint32_t>(frame_); }
     void SetPosition(std::uint32_t frame);
     // Source frames per second (frequency × pitch).
@@ -20,18 +20,20 @@ public:
     void SetLoop(bool loop) { loop_ = loop; }
     bool loop() const { return loop_; }
     bool ended() const { return ended_; }
+    // The last Render stopped early because a stream had not decoded its frames yet.
+    bool starved() const { return starved_; }
 
-    // Writes `frames` frames of the sound's channels (pre-fader, -1..1) to `out`; after the end, zeros.
+    // Writes `frames` frames of the sound's channels (pre-fader, -1..1) to `out`; after the end, or
+    // where a stream has not decoded its frames yet, zeros.
     void Render(float* out, int frames);
     void Skip(std::int64_t frames);
 
 private:
     static constexpr std::int64_t kSubsteps = 1024; // rate resolution: 1/1024 frame per second
 
-    float Sample(std::int64_t frame, int channel) const;
     void WrapOrEnd();
 
-    std::shared_ptr<const DecodedAudio> data_;
+    std::shared_ptr<FrameSource> source_;
     std::int64_t length_;
     std::int64_t denominator_;
     std::int64_t stepWhole_ = 0;
@@ -40,6 +42,7 @@ private:
     std::int64_t fraction_ = 0;
     bool loop_ = false;
     bool ended_ = false;
+    bool starved_ = false;
 };
 
 } // namespace Engine::Audio
