@@ -129,7 +129,7 @@ TEST(ThemeLook, EveryThemeIsARichGlowingPictureWithAPaletteOfItsOwn) {
     // closest pairs measure 0.6 to 0.7, and 0.5 leaves them room while a shared palette reads far lower.
     for (const auto& [a, ha] : palettes)
         for (const auto& [b, hb] : palettes)
-            if (a < b) EXPECT_GT(Distance(ha, hb), 0.5) << a << " and " << b << " share a palette";
+            if (a < b) { EXPECT_GT(Distance(ha, hb), 0.5) << a << " and " << b << " share a palette"; }
 }
 
 } // namespace

@@ -49,8 +49,9 @@ TEST_F(LevelPreviews, ANewPlayerFindsTheFreeThemesFirstAndOpen) {
     ASSERT_FALSE(themes.empty());
     EXPECT_EQ(themes.front(), "Vega");
     for (const auto& go : Engine::World::Get().objects())
-        if (!go->destroyed() && go->name() == "Locked" && go->transform().parent()->gameObject().name() == "Preview_Vega")
+        if (!go->destroyed() && go->name() == "Locked" && go->transform().parent()->gameObject().name() == "Preview_Vega") {
             EXPECT_FALSE(go->activeSelf());
+        }
 }
 
 } // namespace

@@ -62,8 +62,9 @@ TEST_F(DisplaceEffectTest, TheCarIsHiddenWhileItsMeshesArePreparedThenShown) {
         for (std::size_t i = 0; i < t.size(); i += 3) {
             const glm::vec3 centroid = (m.vertices()[t[i]] + m.vertices()[t[i + 1]] + m.vertices()[t[i + 2]]) / 3.0f;
             EXPECT_LE(glm::length(glm::vec3(m.tangents()[t[i]])), 1.0f + 1e-5f);
-            if (m.colors()[t[i]] == m.colors()[t[i + 1]] && m.colors()[t[i]] == m.colors()[t[i + 2]])
+            if (m.colors()[t[i]] == m.colors()[t[i + 1]] && m.colors()[t[i]] == m.colors()[t[i + 2]]) {
                 EXPECT_NEAR(glm::distance(glm::vec3(m.colors()[t[i]]), centroid), 0.0f, 1e-4f);
+            }
         }
     }
 }

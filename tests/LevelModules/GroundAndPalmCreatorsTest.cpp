@@ -292,7 +292,7 @@ TEST_P(MountainSteps, ARangeAtTheFirstIndexMoreThanTheStepAfterThePreviousOne) {
         EXPECT_LE(beats[i] - beats[i - 1], delta + 0.1 + 1e-3) << "the next grid index past the step";
     }
     EXPECT_LT(beats.back(), kLength - 2.0) << "inside the beat walk's window";
-    if (beats.size() >= 8) EXPECT_EQ(sides.size(), 2u);
+    if (beats.size() >= 8) { EXPECT_EQ(sides.size(), 2u); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, MountainSteps,
@@ -318,7 +318,7 @@ TEST_P(FarBackgrounds, TheCityAndTheRangesStandAtTheTracksEndAtEveryQualityButTh
         SCOPED_TRACE(kind);
         const auto found = Named({kind});
         ASSERT_EQ(found.size(), c.background ? 1u : 0u);
-        if (c.background) EXPECT_EQ(found[0]->CoordsGoComponent()->PosInCoords().z, 999.0) << "the last coarse point";
+        if (c.background) { EXPECT_EQ(found[0]->CoordsGoComponent()->PosInCoords().z, 999.0) << "the last coarse point"; }
     };
     Make<RetroContentCreator>(Beats({}), [](RetroContentCreator& g) {
         g.cityBuildings_prefab = {{kBuilding}};

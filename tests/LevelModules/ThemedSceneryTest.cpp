@@ -523,7 +523,7 @@ TEST_F(GroundStrip, APieceComesFiveSecondsBeforeItsDepthAndGoesOnceTheNextIsPass
         while (j + 1 < points.size() && points[j + 1].z <= pieces[k].z) ++j;
         const float at = float(j) / float(points.size() + 1) * kTrackSec;
         EXPECT_FLOAT_EQ(pieces[k].create_sec, at - 5.0f);
-        if (k + 1 < pieces.size()) EXPECT_FLOAT_EQ(pieces[k].destroy_sec, pieces[k + 1].create_sec + 5.0f + 1.25f);
+        if (k + 1 < pieces.size()) { EXPECT_FLOAT_EQ(pieces[k].destroy_sec, pieces[k + 1].create_sec + 5.0f + 1.25f); }
     }
     EXPECT_EQ(pieces.back().destroy_sec, std::numeric_limits<float>::infinity()) << "the last stays to the finish";
 }

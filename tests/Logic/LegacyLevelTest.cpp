@@ -79,7 +79,7 @@ TEST_F(LegacyLevel, TheTerrainGrowsAroundTheCarFromSectorsBuiltOffTheMainThread)
     EXPECT_LT((grid->ObserverPositionInCoords - car).Magnitude(), 20.0) << "the window follows the car";
     // The window's sectors are all there, each with its chunk.
     for (const auto& s : grid->Grid()->Sectors())
-        if (s->CanBeDestroyed()) EXPECT_NE(static_cast<Korvane::LevelModules::TetraChunkSector&>(*s).TetraChunk(), nullptr);
+        if (s->CanBeDestroyed()) { EXPECT_NE(static_cast<Korvane::LevelModules::TetraChunkSector&>(*s).TetraChunk(), nullptr); }
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_P(PlayerStoreBuy, PaysOnlyWhatItCanAndOnlyOnce) {
         EXPECT_EQ(type == ItemType::Character ? PlayerStore::CheckCharacter(item) : PlayerStore::CheckLevel(item),
                   c.bought || c.ownedBefore);
         EXPECT_EQ(std::count(owned.begin(), owned.end(), "Razor"), (c.bought || c.ownedBefore) ? 1 : 0);
-        if (c.bought) EXPECT_EQ(Saved().coins, c.coinsAfter); // the purchase is saved at once
+        if (c.bought) { EXPECT_EQ(Saved().coins, c.coinsAfter); } // the purchase is saved at once
     }
 }
 

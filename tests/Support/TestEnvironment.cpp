@@ -8,6 +8,9 @@ namespace {
 const bool environmentSet = [] {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0); // never the developer's speakers
+    // The tests run several at once: a software GL driver with a thread per core in each of them
+    // only fights over the cores.
+    setenv("LP_NUM_THREADS", "2", 0);
     // The games the tests start check for leaks too, past the system libraries' own.
     setenv("LSAN_OPTIONS", "suppressions=" KORVANE_LSAN_SUPPRESSIONS, 0);
     // Widgets show their texts from the tables, as in the game.

@@ -42,8 +42,9 @@ TEST_F(Fitters, AspectScalersFollowTheCameraAspect) {
     Frames(2);
     EXPECT_NEAR(rect.GetComponent<Engine::RectTransform>()->rect().width(), 200 * cam->aspect() * 0.5f, 1e-3f);
     EXPECT_NEAR(tr.transform().localScale().x, 3 * cam->aspect(), 1e-4f);
-    if (Engine::Camera::main() == cam)
+    if (Engine::Camera::main() == cam) {
         EXPECT_NEAR(follower.GetComponent<Engine::RectTransform>()->rect().width(), 100 * cam->aspect(), 1e-3f);
+    }
 }
 
 TEST_F(Fitters, TextFittersTakeTheImagesAlphaAndTheTextsWidth) {

@@ -91,7 +91,7 @@ void RegisterColorfulLevel() {
             RegisterStripTemplates("Colorful", Strips());
             RegisterColorfulSceneryTemplates();
         },
-        .look = [] -> Engine::Camera& { return BuildThemeLook(Look()); },
+        .look = []() -> Engine::Camera& { return BuildThemeLook(Look()); },
         .strips = [] { return BuildStrips("Colorful", Strips()); },
         .scenery = SetColorfulScenery,
         // The scene's offset builder is the one the logic hands the envelope to.
