@@ -94,8 +94,8 @@ bool MusicalLevelLogic::CreateCurves() {
     auto analysis = SoundUtils::AnalysisCache::Analyze(state->trackInfo.path);
     if (!analysis) {
         const std::string& reason = Engine::Audio::LastDecodeFailure();
-        RefuseTrack("\"" + state->trackInfo.title + "\" cannot be analysed: " +
-                    (reason.empty() ? "the file could not be read as audio" : reason) + ".");
+        RefuseTrack({"track.cannot_analyse",
+                     {state->trackInfo.title, reason.empty() ? Engine::Localization::Get("track.unreadable") : reason}});
         return false;
     }
     amplitudes = std::move(analysis->amplitudes);

@@ -6,7 +6,7 @@
 #include "Engine/Storage/DataFolders.h"
 #include "Engine/Storage/SafeFile.h"
 
-#include <openssl/evp.h>
+#include "Engine/Storage/FileHash.h"
 
 #include <algorithm>
 #include <array>
@@ -14,11 +14,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
-#include <unistd.h>
 #include <vector>
 
 namespace SoundUtils {
@@ -36,62 +34,10 @@ constexpr std::size_t kHeaderBytes = kMagic.size() + 4 + 4 + kKeyChars + 8 + 8;
 constexpr std::uint64_t kMaxEntryBytes = 64ull << 20;
 constexpr std::string_view kExtension = ".analysis";
 
-using Digest = std::array<unsigned char, kDigestBytes>;
+using Digest = Engine::Sha256Digest;
+static_assert(std::tuple_size_v<Digest> == kDigestBytes);
 
-struct DigestFreer {
-    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
-};
-
-class Sha256 {
-public:
-    Sha256() : ctx_(EVP_MD_CTX_new()) {
-        if (!ctx_ || EVP_DigestInit_ex(ctx_.get(), EVP_sha256(), nullptr) != 1) throw std::runtime_error("SHA-256 is unavailable");
-    }
-    void Update(const void* data, std::size_t size) { EVP_DigestUpdate(ctx_.get(), data, size); }
-    Digest Final() {
-        Digest d{};
-        unsigned int length = 0;
-        EVP_DigestFinal_ex(ctx_.get(), d.data(), &length);
-        return d;
-    }
-
-private:
-    std::unique_ptr<EVP_MD_CTX, DigestFreer> ctx_;
-};
-
-Digest DigestOf(std::string_view bytes) {
-    Sha256 sha;
-    sha.Update(bytes.data(), bytes.size());
-    return sha.Final();
-}
-
-std::string Hex(const Digest& d) {
-    std::string hex;
-    char byte[3];
-    for (unsigned char c : d) {
-        std::snprintf(byte, sizeof byte, "%02x", c);
-        hex += byte;
-    }
-    return hex;
-}
-
-std::optional<Digest> FileDigest(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    Sha256 sha;
-    std::vector<char> buffer(1 << 20);
-    bool ok = true;
-    while (true) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) ok = false;
-        if (n <= 0) break;
-        sha.Update(buffer.data(), static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return ok ? std::optional<Digest>(sha.Final()) : std::nullopt;
-}
-
+Digest DigestOf(std::string_view bytes) { return Engine::Sha256Of(bytes); }
 
 bool IsKey(const std::string& key) {
     return key.size() == kKeyChars && key.find_first_not_of("0123456789abcdef") == std::string::npos;
@@ -223,12 +169,13 @@ fs::path AnalysisCache::Folder() { return Engine::DataFolders::Cache() / "analys
 fs::path AnalysisCache::EntryPath(const std::string& key) { return Folder() / (key + std::string(kExtension)); }
 
 std::optional<std::string> AnalysisCache::KeyOf(const fs::path& track, const std::string& settings) {
-    const std::optional<Digest> file = FileDigest(track);
-    if (!file) return std::nullopt;
-    std::string material = settings;
-    material.push_back('\0');
-    material.append(reinterpret_cast<const char*>(file->data()), file->size());
-    return Hex(DigestOf(material));
+    std::string file;
+    try {
+        file = Engine::HashFileContents(track);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return Engine::ToHex(DigestOf(settings + '\0' + file));
 }
 
 std::optional<LevelTrackAnalysis> AnalysisCache::Load(const std::string& key) {

@@ -91,7 +91,7 @@ TEST(StringTablesFont, EveryCharacterOfBothLanguagesIsInTheFontAtlas) {
     for (const auto* table : {&EnglishStrings(), &RussianStrings()})
         for (const auto& [key, text] : *table)
             for (const char32_t c : CodePoints(text))
-                if (c != U'\n') EXPECT_NE(body->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << key << " U+" << std::hex << static_cast<unsigned>(c);
+                if (c != U'\n') { EXPECT_NE(body->FindGlyphNoFallback(static_cast<ImWchar>(c)), nullptr) << key << " U+" << std::hex << static_cast<unsigned>(c); }
     const std::u32string alphabet = U"АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯабвгдеёжзийклмнопрстуфхцчшщъыьэюя«»—…";
     for (const float size : {14.0f, 20.0f, 28.0f, 40.0f, 56.0f, 80.0f, 96.0f})
         for (const bool bold : {false, true}) {

@@ -228,7 +228,7 @@ TEST_F(AnalysisCacheTest, GamesStoringTheSameEntryAtOnceNeverReadAPartialOne) {
         children.push_back(pid);
     }
     for (int i = 0; i < 40; ++i)
-        if (const auto read = AnalysisCache::Load(Key('c'))) EXPECT_EQ(read->rows, 20000u);
+        if (const auto read = AnalysisCache::Load(Key('c'))) { EXPECT_EQ(read->rows, 20000u); }
     for (pid_t pid : children) {
         int status = 0;
         ASSERT_EQ(::waitpid(pid, &status, 0), pid);

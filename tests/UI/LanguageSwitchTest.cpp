@@ -71,7 +71,7 @@ TEST_F(LanguageSwitch, TheLanguageListSwitchesEveryMenuTextAtOnce) {
     EXPECT_EQ(quality.front(), "Высокое");
     // Not one text still English: each followed its key into the Russian table.
     for (const Engine::Text* t : AllTexts())
-        if (!t->phrase().empty()) EXPECT_EQ(t->text, Localization::Text(t->phrase())) << t->phrase().key;
+        if (!t->phrase().empty()) { EXPECT_EQ(t->text, Localization::Text(t->phrase())) << t->phrase().key; }
     Engine::PlayerPrefs::Reload();
     EXPECT_EQ(Engine::PlayerPrefs::GetString("Language"), "Russian");
 
@@ -100,7 +100,7 @@ TEST_F(LanguageSwitch, EveryKeyTheInterfaceUsesIsInTheTables) {
         }
         if (auto* d = go->GetComponent<Engine::Dropdown>())
             for (const std::string& key : d->optionKeys()) {
-                if (!key.empty()) EXPECT_TRUE(english.contains(key)) << go->name() << ": " << key;
+                if (!key.empty()) { EXPECT_TRUE(english.contains(key)) << go->name() << ": " << key; }
             }
     }
     EXPECT_GT(keyed, 60u);

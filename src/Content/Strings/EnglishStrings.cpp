@@ -227,6 +227,7 @@ const Engine::Localization::Table& EnglishStrings() {
         {"shots.saved", "Saved {0}"},
         {"shots.take", "Take picture"},
 
+        {"track.cannot_analyse", "\"{0}\" cannot be analysed: {1}."},
         {"track.cannot_play", "\"{0}\" cannot be played: {1}."},
         {"track.this_track", "this track"},
         {"track.too_short.few", "This track is too short to race: at least {0} seconds are needed"},

@@ -227,6 +227,7 @@ const Engine::Localization::Table& RussianStrings() {
         {"shots.saved", "Сохранено: {0}"},
         {"shots.take", "Сделать снимок"},
 
+        {"track.cannot_analyse", "«{0}» не удаётся разобрать: {1}."},
         {"track.cannot_play", "«{0}» не проигрывается: {1}."},
         {"track.this_track", "этот трек"},
         {"track.too_short.few", "Трек слишком короткий для заезда: нужно хотя бы {0} секунды"},

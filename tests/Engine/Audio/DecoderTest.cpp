@@ -72,7 +72,7 @@ TEST_P(DecodeFormat, GivesTheSourceLengthAndFfmpegsSamples) {
     const bool sameOnEveryProcessor = lossless || extension == "mp3";
     EXPECT_LE(LargestDifference(reference, decoded->samples), sameOnEveryProcessor ? 0 : kOtherProcessorsRounding)
         << "samples differ from FFmpeg's own decoding";
-    if (lossless) EXPECT_TRUE(decoded->samples == source);
+    if (lossless) { EXPECT_TRUE(decoded->samples == source); }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -54,7 +54,7 @@ TEST(FileHash, AMissingFileOrAFolderThrows) {
 
 TEST(FileHash, RecognisesOnlyItsOwnShape) {
     EXPECT_TRUE(Engine::IsFileHash(std::string(64, 'a')));
-    for (const std::string bad : {std::string(), std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'),
+    for (const std::string& bad : {std::string(), std::string(63, 'a'), std::string(65, 'a'), std::string(64, 'A'),
                                   std::string(63, '0') + "g", std::string(63, '0') + "/"})
         EXPECT_FALSE(Engine::IsFileHash(bad)) << bad;
 }
