@@ -232,10 +232,13 @@ TEST(StreamedPlayback, DecodesABoundedStretchAhead) {
     const auto info = MeasureFile(file);
     ASSERT_TRUE(info.has_value());
     StreamFrames frames(file, *info, false);
+    // Filled and then still for a while; a slow machine (an emulator) may take seconds to start.
     auto settled = [&] {
         std::int64_t last = -1;
-        for (int i = 0; i < 200 && frames.buffered() != last; ++i) {
-            last = frames.buffered();
+        for (int i = 0, still = 0; i < 1000 && still < 5; ++i) {
+            const std::int64_t now = frames.buffered();
+            still = now > 0 && now == last ? still + 1 : 0;
+            last = now;
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return frames.buffered();
