@@ -3,6 +3,7 @@
 // The long tracks are a demo track repeated (stream-copied by FFmpeg, no re-encoding) into a
 // temporary folder at run time.
 //   bench_level_memory [--race-seconds S] [--theme THEME]
+#include "LevelRun.h"
 #include "Content/Content.h"
 #include "Content/Levels/LevelKit.h"
 #include "Content/Themes.h"
@@ -33,7 +34,7 @@
 namespace {
 using namespace Korvane;
 using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60.0;
+using BenchSupport::kFrame;
 constexpr const char* kDemoTrack = "neon-drift.ogg";
 
 struct TrackGoal {
@@ -73,21 +74,10 @@ int RaceChild(const std::string& track, const std::string& theme, double raceSec
     Content::RegisterAll();
     UI::Modules::SplineCarModules::ControlUI::SetAutoplay(true);
     auto& world = Engine::World::Get();
-    Engine::SceneManager::LoadScene(Content::kMainSceneName);
-    auto run = [&](auto done) {
-        for (int i = 0; i < 60 * 600 && !done(); ++i) world.Frame(kFrame);
-    };
-    run([] {
-        auto* logic = Engine::FindObjectOfType<Logic::StartMenuLogic>();
-        return logic && logic->state;
-    });
+    BenchSupport::OpenMenu();
     const long menuKb = PeakKb();
     auto start = Clock::now();
-    Logic::StartChosenLevel(*Engine::FindObjectOfType<Logic::StartMenuLogic>(),
-                            {{Content::kDefaultCarTemplate}, {theme}, Logic::TrackFromFile(track),
-                             Content::ModeFromName("Standard").value()});
-    Logic::MusicalLevelLogic* level = nullptr;
-    run([&] { return (level = Engine::FindObjectOfType<Logic::MusicalLevelLogic>()) && level->Character(); });
+    Logic::MusicalLevelLogic* level = BenchSupport::StartLevel(theme, track);
     if (!level) return 1;
     const double setupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     const long setupKb = PeakKb();

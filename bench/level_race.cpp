@@ -7,6 +7,7 @@
 // The goals: level logic per frame p99 under 0.5 ms and worst under 2 ms on every race. The logic's
 // time is also taken on the thread's own clock (logic_cpu_*): on a busy machine a wall-clock worst
 // frame can be a preemption, which the thread's clock does not count.
+#include "LevelRun.h"
 #include "Content/Content.h"
 #include "Content/Levels/LevelKit.h"
 #include "Content/Themes.h"
@@ -35,7 +36,7 @@
 namespace {
 using namespace Korvane;
 using Clock = std::chrono::steady_clock;
-constexpr double kFrame = 1.0 / 60.0;
+using BenchSupport::kFrame;
 
 struct RaceTimes {
     double setupMs = 0, raceMs = 0, gameSeconds = 0;
@@ -55,20 +56,9 @@ RaceTimes Race(const std::string& levelStateTemplate, const std::string& track) 
     auto& world = Engine::World::Get();
     world.Reset();
     Engine::Time::Reset();
-    Engine::SceneManager::LoadScene(Content::kMainSceneName);
-    auto run = [&](auto done) {
-        for (int i = 0; i < 60 * 600 && !done(); ++i) world.Frame(kFrame);
-    };
-    run([] {
-        auto* logic = Engine::FindObjectOfType<Logic::StartMenuLogic>();
-        return logic && logic->state;
-    });
+    BenchSupport::OpenMenu();
     auto start = Clock::now();
-    Logic::StartChosenLevel(*Engine::FindObjectOfType<Logic::StartMenuLogic>(),
-                            {{Content::kDefaultCarTemplate}, {levelStateTemplate}, Logic::TrackFromFile(track),
-                             Content::ModeFromName("Standard").value()});
-    Logic::MusicalLevelLogic* level = nullptr;
-    run([&] { return (level = Engine::FindObjectOfType<Logic::MusicalLevelLogic>()) && level->Character(); });
+    Logic::MusicalLevelLogic* level = BenchSupport::StartLevel(levelStateTemplate, track);
     times.setupMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     times.crystals = level->Judge()->MaxCrystalsCount();
     const double raceStart = Engine::Time::time();
