@@ -1,6 +1,6 @@
 // The level set-up of a five-minute MP3 track, first with an empty cache and then again, as a
 // restart, a replay or the next race of the track sets it up: the second must take at most a fifth
-// of the first's time. The track's analysis alone (decoded and analysed, then read back from the
+// of the first's time (its analysis and its exact length come from the cache). The track's analysis alone (decoded and analysed, then read back from the
 // cache) is timed the same way.
 //   KORVANE_BENCH_THEME (default Vega): the theme whose level is set up.
 #include "Content/Content.h"
@@ -93,15 +93,15 @@ int main() {
     const double setUpFirst = SetUpLevel(theme->levelStateTemplate, track.string());
     const double setUpSecond = SetUpLevel(theme->levelStateTemplate, track.string());
 
-    const auto decodeStart = Clock::now();
-    const bool decoded = Engine::Audio::DecodeFile(track.string()).has_value();
-    const double decodeMs = MillisecondsSince(decodeStart);
+    const auto measureStart = Clock::now();
+    const bool measured = Engine::Audio::MeasureFile(track.string()).has_value();
+    const double measureMs = MillisecondsSince(measureStart);
 
     std::printf("five-minute MP3 track, %s level\n", theme->name.c_str());
     Report("track analysis", analysisFirst, analysisSecond);
     Report("level set-up", setUpFirst, setUpSecond);
-    // Playback still decodes the whole track when the level is chosen, on every set-up.
-    std::printf("of which the whole-track decode for playback: %.1f ms\n", decoded ? decodeMs : -1.0);
+    // An MP3 states no exact length: playback learns it by decoding the file, unless its analysis is stored.
+    std::printf("measuring the track's exact length for playback (first set-up only): %.1f ms\n", measured ? measureMs : -1.0);
     std::filesystem::remove_all(home);
     return analysisFirst < 0 || analysisSecond < 0 || setUpFirst < 0 || setUpSecond < 0 ? 1 : 0;
 }

@@ -7,6 +7,7 @@
 #include "Engine/Storage/SafeFile.h"
 
 #include "Engine/Storage/FileHash.h"
+#include "SoundUtils/TrackAnalyzer.h"
 
 #include <algorithm>
 #include <array>
@@ -25,11 +26,15 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kMagic = "KVANALYS";
-constexpr std::uint32_t kLayout = 1;
+constexpr std::uint32_t kLayout = 2;
 constexpr std::size_t kKeyChars = 64;
 constexpr std::size_t kDigestBytes = 32;
-// magic, layout, analysis version, key, row count, amplitude count
-constexpr std::size_t kHeaderBytes = kMagic.size() + 4 + 4 + kKeyChars + 8 + 8;
+// magic, layout, analysis version, key, row count, amplitude count, decoded rate, channels and frames
+constexpr std::size_t kHeaderBytes = kMagic.size() + 4 + 4 + kKeyChars + 8 + 8 + 4 + 4 + 4;
+// Above any rate music is kept at (a track beyond it is analysed each time, not stored); the
+// decoder mixes down to at most two channels.
+constexpr std::uint64_t kMaxSampleRate = 768000;
+constexpr std::uint64_t kMaxChannels = 2;
 // Far above any real track's entry (two hours at 384 kHz take about 11 MB): a bigger file is not read.
 constexpr std::uint64_t kMaxEntryBytes = 64ull << 20;
 constexpr std::string_view kExtension = ".analysis";
@@ -62,11 +67,26 @@ std::string Encode(const std::string& key, const LevelTrackAnalysis& a) {
     out += key;
     PutU64(out, a.rows);
     PutU64(out, a.amplitudes.size());
+    PutU32(out, static_cast<std::uint32_t>(a.decoded.sampleRate));
+    PutU32(out, static_cast<std::uint32_t>(a.decoded.channels));
+    PutU32(out, a.decoded.frames);
     PutFloats(out, a.amplitudes);
     PutFloats(out, a.beatmap);
     const Digest sum = DigestOf(out);
     out.append(reinterpret_cast<const char*>(sum.data()), sum.size());
     return out;
+}
+
+// Why the analysis' counts and decoded shape cannot belong together, or null. The shape plays the
+// track, so it must be one a decode gives and the one the values were made of.
+const char* Inconsistency(const LevelTrackAnalysis& a, std::uint64_t amplitudes) {
+    const Engine::Audio::DecodedLength& d = a.decoded;
+    if (d.sampleRate < 1 || std::uint64_t(d.sampleRate) > kMaxSampleRate || d.channels < 1 || std::uint64_t(d.channels) > kMaxChannels)
+        return "its sample format is none a decode gives";
+    if (a.rows != static_cast<std::size_t>(LevelTrackAnalysis::SpectrogramCount(d.frames)) ||
+        amplitudes != static_cast<std::uint64_t>(TrackAnalyzer::AmplitudeCount(d.frames, d.sampleRate, LevelTrackAnalysis::kSamplesPerSec)))
+        return "its values do not match its length";
+    return nullptr;
 }
 
 // Reads the entry's fields in order; every read is checked against what is left.
@@ -113,10 +133,16 @@ LevelTrackAnalysis Decode(std::string_view bytes, const std::string& key) {
     LevelTrackAnalysis a;
     const std::uint64_t rows = in.U64(8);
     const std::uint64_t amplitudes = in.U64(8);
+    const std::uint64_t rate = in.U64(4);
+    const std::uint64_t channels = in.U64(4);
+    const auto frames = static_cast<std::uint32_t>(in.U64(4));
     // Both counts are checked against the bytes present before anything is allocated for them.
     if (rows > in.Left() / 4 || amplitudes > in.Left() / 4 || (rows + amplitudes) * 4 != in.Left())
         throw std::runtime_error("its lengths do not match its size");
+    if (rate > kMaxSampleRate || channels > kMaxChannels) throw std::runtime_error("its sample format is none a decode gives");
+    a.decoded = {static_cast<int>(rate), static_cast<int>(channels), frames};
     a.rows = static_cast<std::size_t>(rows);
+    if (const char* problem = Inconsistency(a, amplitudes)) throw std::runtime_error(problem);
     a.amplitudes = in.Floats(static_cast<std::size_t>(amplitudes));
     a.beatmap = in.Floats(static_cast<std::size_t>(rows));
     return a;
@@ -196,7 +222,7 @@ std::optional<LevelTrackAnalysis> AnalysisCache::Load(const std::string& key) {
 }
 
 bool AnalysisCache::Store(const std::string& key, const LevelTrackAnalysis& analysis) {
-    if (!IsKey(key)) return false;
+    if (!IsKey(key) || Inconsistency(analysis, analysis.amplitudes.size())) return false;
     const std::string bytes = Encode(key, analysis);
     if (bytes.size() > maxBytes) return false;
     const fs::path path = EntryPath(key);
@@ -208,6 +234,14 @@ bool AnalysisCache::Store(const std::string& key, const LevelTrackAnalysis& anal
     if (!Engine::WriteFileAtomically(path, bytes)) return false;
     Evict(path.parent_path());
     return true;
+}
+
+std::optional<Engine::Audio::DecodedLength> AnalysisCache::StoredLength(const fs::path& track) {
+    const std::optional<std::string> key = KeyOf(track);
+    if (!key) return std::nullopt;
+    std::optional<LevelTrackAnalysis> stored = Load(*key);
+    if (!stored) return std::nullopt;
+    return stored->decoded;
 }
 
 std::optional<LevelTrackAnalysis> AnalysisCache::Analyze(const fs::path& track) {

@@ -23,6 +23,9 @@ public:
     // The track's analysis: from the cache, else decoded and analysed and then stored. Nothing when
     // the file cannot be decoded (the reason is in Engine::Audio::LastDecodeFailure).
     static std::optional<LevelTrackAnalysis> Analyze(const std::filesystem::path& track);
+    // The rate, channels and exact length a decode of the track gives, when its analysis is stored:
+    // what playback would otherwise decode the whole file to learn.
+    static std::optional<Engine::Audio::DecodedLength> StoredLength(const std::filesystem::path& track);
 
     static std::filesystem::path Folder();
     // Everything besides the track's bytes that decides the values: the analysis version and

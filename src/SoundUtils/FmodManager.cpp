@@ -1,6 +1,7 @@
 #include "SoundUtils/FmodManager.h"
 
 #include "Engine/Core/Log.h"
+#include "SoundUtils/AnalysisCache.h"
 
 namespace SoundUtils {
 
@@ -9,6 +10,7 @@ Engine::Audio::Sound FmodManager::CreateSound(const std::string& path) {
         Engine::Log::Error("Cannot create a sound from \"" + path + "\": there is no audio system (no FmodManager)");
         return {};
     }
+    if (const auto known = AnalysisCache::StoredLength(path)) return fmodSystem->CreateSound(path, *known);
     return fmodSystem->CreateSound(path);
 }
 

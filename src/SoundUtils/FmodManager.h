@@ -16,7 +16,8 @@ public:
     // The live system, or null while no manager exists.
     static inline Engine::Audio::System* fmodSystem = nullptr;
 
-    // The whole file decoded into memory, sample-exact. An unreadable file gives the empty handle.
+    // The file's sound, played from the file, sample-exact. Its length is read from the track's
+    // stored analysis when there is one, else measured. An unreadable file gives the empty handle.
     static Engine::Audio::Sound CreateSound(const std::string& path);
     static void ReleaseSound(Engine::Audio::Sound sound);
 

@@ -84,6 +84,7 @@ std::optional<std::uint32_t> DecodeAndAnalyse(const std::string& path, std::opti
     const std::optional<Engine::Audio::DecodedLength> length = Engine::Audio::DecodeFileInto(path, sink, !knownFrames);
     if (!length) return std::nullopt;
     result = sink.Finish(length->frames);
+    if (result) result->decoded = *length;
     return length->frames;
 }
 
@@ -101,7 +102,9 @@ LevelTrackAnalysis LevelTrackAnalysis::Analyze(const PcmData& sound) {
     if (sound.channels < 1 && !sound.samples.empty()) throw std::invalid_argument("LevelTrackAnalysis: no channels");
     BandAnalysis analysis(sound.Frames(), sound.sampleRate, sound.channels);
     analysis.Append(sound.samples);
-    return analysis.Finish();
+    LevelTrackAnalysis result = analysis.Finish();
+    result.decoded = {sound.sampleRate, sound.channels, sound.Frames()};
+    return result;
 }
 
 std::optional<LevelTrackAnalysis> LevelTrackAnalysis::AnalyzeFile(const std::string& path) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "Engine/Audio/Decoder.h"
 #include "SoundUtils/PcmData.h"
 
 #include <cstddef>
@@ -25,6 +26,8 @@ struct LevelTrackAnalysis {
     std::size_t rows = 0; // windows analysed: the spectrogram's rows, one beat-map value each
     std::vector<float> amplitudes;
     std::vector<float> beatmap;
+    // The samples it was made from: their rate, channels and exact length in frames.
+    Engine::Audio::DecodedLength decoded;
 
     static LevelTrackAnalysis Analyze(const PcmData& sound);
     // Decodes the file as it analyses it, holding only a few windows of its samples; the same values

@@ -163,6 +163,15 @@ struct TrackAnalyzer::Stream::State {
     }
 };
 
+int TrackAnalyzer::AmplitudeCount(std::uint32_t frames, int sampleRate, int samplesPerSec) {
+    const std::uint32_t lengthMs =
+        sampleRate > 0 ? static_cast<std::uint32_t>(std::uint64_t{frames} * 1000 / static_cast<std::uint64_t>(sampleRate)) : 0;
+    const float lengthSec = static_cast<float>(lengthMs) / 1000.0f;
+    const float amplitudes = static_cast<float>(samplesPerSec) * lengthSec;
+    if (amplitudes > static_cast<float>(kMaxAmplitudes)) throw std::invalid_argument("TrackAnalyzer: too many amplitude values");
+    return amplitudes > 0.0f ? static_cast<int>(amplitudes) : 0;
+}
+
 TrackAnalyzer::Stream::Stream(std::uint32_t frames, int sampleRate, int channels, int fftSize, int spectrogramCount,
                               int samplesPerSec, RowSink rows)
     : state_(std::make_unique<State>()) {
@@ -176,12 +185,7 @@ TrackAnalyzer::Stream::Stream(std::uint32_t frames, int sampleRate, int channels
     s.fftSize = fftSize;
     s.count = spectrogramCount;
     s.lastStart = std::max<std::int64_t>(0, s.frames - fftSize);
-    const std::uint32_t lengthMs =
-        sampleRate > 0 ? static_cast<std::uint32_t>(std::uint64_t{frames} * 1000 / static_cast<std::uint64_t>(sampleRate)) : 0;
-    const float lengthSec = static_cast<float>(lengthMs) / 1000.0f;
-    const float amplitudes = static_cast<float>(samplesPerSec) * lengthSec;
-    if (amplitudes > static_cast<float>(kMaxAmplitudes)) throw std::invalid_argument("TrackAnalyzer: too many amplitude values");
-    const int amplitudeCount = amplitudes > 0.0f ? static_cast<int>(amplitudes) : 0;
+    const int amplitudeCount = AmplitudeCount(frames, sampleRate, samplesPerSec);
     s.invLastFrame = s.frames > 1 ? 1.0f / static_cast<float>(s.frames - 1) : 0.0f;
     s.lastAmplitude = static_cast<float>(amplitudeCount - 1);
     s.amplitudes.assign(static_cast<std::size_t>(amplitudeCount), 0.0f);

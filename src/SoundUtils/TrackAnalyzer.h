@@ -44,6 +44,10 @@ public:
         std::unique_ptr<State> state_;
     };
 
+    // How many amplitude values the analysis of `frames` at `sampleRate` gives (whole milliseconds
+    // of the length times `samplesPerSec`). Throws std::invalid_argument beyond any real track.
+    static int AmplitudeCount(std::uint32_t frames, int sampleRate, int samplesPerSec);
+
     // The whole analysis of a sound in memory; blocks until both outputs are complete.
     static void AnalyzeTrack(const PcmData& sound, int fftSize, FFTWindowing windowing, int spectrogramCount,
                              int samplesPerSec, Spectrogram& outSpectrogram, std::vector<float>& outAmplitudes);

@@ -1,6 +1,9 @@
 #include "SoundUtils/AnalysisCache.h"
 
+#include "Engine/Audio/Decoder.h"
+#include "Engine/Audio/System.h"
 #include "Engine/Storage/DataFolders.h"
+#include "SoundUtils/TrackAnalyzer.h"
 #include "Support/LogCapture.h"
 #include "Support/RunKorvane.h"
 #include "Support/TempHome.h"
@@ -36,6 +39,9 @@ void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(
 constexpr std::size_t kVersionAt = 12;
 constexpr std::size_t kKeyAt = 16;
 constexpr std::size_t kRowsAt = 80;
+constexpr std::size_t kRateAt = 96;
+constexpr std::size_t kChannelsAt = 100;
+constexpr std::size_t kFramesAt = 104;
 constexpr std::size_t kDigest = 32;
 
 // Seals damaged bytes with a fresh checksum, so that only the damage itself can be noticed.
@@ -50,18 +56,28 @@ std::string Resealed(std::string bytes) {
 
 std::string Key(char digit) { return std::string(64, digit); }
 
+// An analysis of `rows` windows of a 44.1 kHz mono track, with made-up values.
 LevelTrackAnalysis Sample(std::size_t rows, float scale = 1.0f) {
     LevelTrackAnalysis a;
     a.rows = rows;
+    a.decoded = {44100, 1, std::uint32_t(rows / 2 * LevelTrackAnalysis::kFftSize)};
+    const int amplitudes = SoundUtils::TrackAnalyzer::AmplitudeCount(a.decoded.frames, 44100, LevelTrackAnalysis::kSamplesPerSec);
     for (std::size_t i = 0; i < rows; ++i) a.beatmap.push_back(i % 7 == 0 ? scale * float(i) : 0.0f);
-    for (std::size_t i = 0; i < rows / 2; ++i) a.amplitudes.push_back(scale * 0.25f * float(i % 5));
+    for (int i = 0; i < amplitudes; ++i) a.amplitudes.push_back(scale * 0.25f * float(i % 5));
     return a;
+}
+
+void PutU32(std::string& bytes, std::size_t at, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + std::size_t(i)] = char(v >> (8 * i));
 }
 
 void ExpectSame(const LevelTrackAnalysis& a, const LevelTrackAnalysis& b) {
     EXPECT_EQ(a.rows, b.rows);
     EXPECT_EQ(a.amplitudes, b.amplitudes);
     EXPECT_EQ(a.beatmap, b.beatmap);
+    EXPECT_EQ(a.decoded.sampleRate, b.decoded.sampleRate);
+    EXPECT_EQ(a.decoded.channels, b.decoded.channels);
+    EXPECT_EQ(a.decoded.frames, b.decoded.frames);
 }
 
 class AnalysisCacheTest : public ::testing::Test {
@@ -161,6 +177,11 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"OtherTracksKey", "another track", Rewrite([](std::string& b) { b.replace(kKeyAt, 64, Key('e')); }, true)},
         Damage{"RowCountTooBig", "lengths do not match", Rewrite([](std::string& b) { b.replace(kRowsAt, 8, std::string(7, '\xff') + '\x0f'); }, true)},
         Damage{"RowCountOneMore", "lengths do not match", Rewrite([](std::string& b) { b[kRowsAt] = char(b[kRowsAt] + 1); }, true)},
+        Damage{"NoChannels", "sample format", Rewrite([](std::string& b) { PutU32(b, kChannelsAt, 0); }, true)},
+        Damage{"ThreeChannels", "sample format", Rewrite([](std::string& b) { PutU32(b, kChannelsAt, 3); }, true)},
+        Damage{"NoRate", "sample format", Rewrite([](std::string& b) { PutU32(b, kRateAt, 0); }, true)},
+        Damage{"AnotherRate", "do not match its length", Rewrite([](std::string& b) { PutU32(b, kRateAt, 11025); }, true)},
+        Damage{"AHugeLength", "do not match its length", Rewrite([](std::string& b) { PutU32(b, kFramesAt, 0xffffffffu); }, true)},
         Damage{"NegativeValue", "a value no analysis gives", Rewrite([](std::string& b) { b[b.size() - kDigest - 1] = char(0x80 | 0x3f); }, true)},
         Damage{"NotANumber", "a value no analysis gives", Rewrite([](std::string& b) { b.replace(b.size() - kDigest - 4, 4, std::string("\x00\x00\xc0\x7f", 4)); }, true)},
         Damage{"AFolderInItsPlace", "no regular file",
@@ -176,6 +197,44 @@ INSTANTIATE_TEST_SUITE_P(
                    fs::create_symlink(elsewhere, entry);
                }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The stored shape is the one a decode gives, and a track's sound takes its length from it instead
+// of measuring the file again.
+TEST_F(AnalysisCacheTest, TheStoredLengthIsTheDecodedOneAndPlaysTheTrack) {
+    for (const char* fixture : {"click_44100_mono.wav", "click_44100_stereo.mp3", "click_96000_stereo.wav"}) {
+        SCOPED_TRACE(fixture);
+        const std::string file = TestSupport::Fixture(fixture);
+        EXPECT_FALSE(AnalysisCache::StoredLength(file));
+        ASSERT_TRUE(AnalysisCache::Analyze(file));
+        const auto stored = AnalysisCache::StoredLength(file);
+        const auto decoded = Engine::Audio::DecodeFile(file);
+        ASSERT_TRUE(stored && decoded);
+        EXPECT_EQ(stored->sampleRate, decoded->sampleRate);
+        EXPECT_EQ(stored->channels, decoded->channels);
+        EXPECT_EQ(stored->frames, decoded->frames);
+    }
+
+    // A length a few frames off, sealed as ours and still consistent with the values: the sound
+    // created for the track shows it, so the file was not measured.
+    const auto analysis = AnalysisCache::Analyze(track);
+    ASSERT_TRUE(analysis);
+    const std::uint32_t frames = analysis->decoded.frames;
+    std::uint32_t forged = frames + 1;
+    while (LevelTrackAnalysis::SpectrogramCount(forged) != int(analysis->rows) ||
+           SoundUtils::TrackAnalyzer::AmplitudeCount(forged, 44100, LevelTrackAnalysis::kSamplesPerSec) != int(analysis->amplitudes.size()))
+        ASSERT_LT(++forged, frames + 100);
+    const fs::path entry = AnalysisCache::EntryPath(*AnalysisCache::KeyOf(track));
+    std::string bytes = ReadBytes(entry);
+    PutU32(bytes, kFramesAt, forged);
+    WriteBytes(entry, Resealed(bytes));
+    Engine::Audio::System audio(4, Engine::Audio::Output::Virtual);
+    const Engine::Audio::Sound measured = audio.CreateSound(track.string());
+    const Engine::Audio::Sound known = audio.CreateSound(track.string(), *AnalysisCache::StoredLength(track));
+    EXPECT_EQ(audio.GetLength(measured, Engine::Audio::TimeUnit::Pcm), frames);
+    EXPECT_EQ(audio.GetLength(known, Engine::Audio::TimeUnit::Pcm), forged);
+    EXPECT_FALSE(audio.CreateSound(track.string(), {44100, 0, frames}));
+    EXPECT_FALSE(audio.CreateSound(track.string(), {0, 1, frames}));
+}
 
 // The least recently used entries go first once the folder outgrows its bound.
 TEST_F(AnalysisCacheTest, TheOldestEntriesAreDroppedFirst) {

@@ -306,6 +306,11 @@ Sound System::CreateSound(const std::string& path) {
     return info ? impl_->Add({*info, nullptr, path}) : Sound{};
 }
 
+Sound System::CreateSound(const std::string& path, const DecodedLength& known) {
+    if (known.sampleRate <= 0 || known.channels < 1 || known.channels > 2) return {};
+    return impl_->Add({known, nullptr, path});
+}
+
 Sound System::CreateSound(DecodedAudio audio) { return CreateSound(std::make_shared<const DecodedAudio>(std::move(audio))); }
 
 Sound System::CreateSound(std::shared_ptr<const DecodedAudio> data) {

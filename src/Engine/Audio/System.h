@@ -72,6 +72,9 @@ public:
     // Sounds. A file that cannot be decoded gives the empty handle (the decoder logs why). A file's
     // sound is played from the file, with the exact length and samples a whole decode gives.
     Sound CreateSound(const std::string& path);
+    // A file's sound whose shape a whole decode of the same bytes gave before (kept by the caller),
+    // so that it is not measured again; the empty handle for a shape no decode gives.
+    Sound CreateSound(const std::string& path, const DecodedLength& known);
     Sound CreateSound(DecodedAudio audio);
     // Shares decoded data already in memory (clips played by several sources).
     Sound CreateSound(std::shared_ptr<const DecodedAudio> audio);
