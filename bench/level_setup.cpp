@@ -100,8 +100,9 @@ int main() {
     std::printf("five-minute MP3 track, %s level\n", theme->name.c_str());
     Report("track analysis", analysisFirst, analysisSecond);
     Report("level set-up", setUpFirst, setUpSecond);
-    // An MP3 states no exact length: playback learns it by decoding the file, unless its analysis is stored.
-    std::printf("measuring the track's exact length for playback (first set-up only): %.1f ms\n", measured ? measureMs : -1.0);
+    // An MP3 states no exact length: playback would learn it by decoding the file once more, but
+    // the set-up analyses the track first and playback reads the length from the stored analysis.
+    std::printf("decoding the track to measure its exact length (what neither set-up spends): %.1f ms\n", measured ? measureMs : -1.0);
     std::filesystem::remove_all(home);
     return analysisFirst < 0 || analysisSecond < 0 || setUpFirst < 0 || setUpSecond < 0 ? 1 : 0;
 }

@@ -11,6 +11,8 @@ struct CommonConstants {
     static constexpr const char* levelArgs_audioTrackInfo = "AudioTrackInfo";
     static constexpr const char* levelArgs_mode = "LevelMode";
     static constexpr const char* levelArgs_sound = "AudioClip";
+    // The track's level analysis, made before its sound: a std::shared_ptr<const SoundUtils::LevelTrackAnalysis>.
+    static constexpr const char* levelArgs_trackAnalysis = "TrackAnalysis";
     // Plays tracks back to back: a std::shared_ptr<Logic::RadioPlan>.
     static constexpr const char* levelArgs_radio = "Radio";
 

@@ -29,6 +29,8 @@ void MusicalLevelState::Enter() {
     character_prefab = LevelArg<Engine::TemplateRef>(*levelArgs_, CommonConstants::levelArgs_characterPrefab);
     sound = LevelArg<Engine::Audio::Sound>(*levelArgs_, CommonConstants::levelArgs_sound);
     trackInfo = LevelArg<SoundUtils::AudioTrackInfo>(*levelArgs_, CommonConstants::levelArgs_audioTrackInfo);
+    if (levelArgs_->contains(CommonConstants::levelArgs_trackAnalysis))
+        trackAnalysis = LevelArg<std::shared_ptr<const SoundUtils::LevelTrackAnalysis>>(*levelArgs_, CommonConstants::levelArgs_trackAnalysis);
     if (levelArgs_->contains(CommonConstants::levelArgs_radio))
         gameObject().AddComponent<Radio>().plan = LevelArg<std::shared_ptr<RadioPlan>>(*levelArgs_, CommonConstants::levelArgs_radio);
     LoadScene();
@@ -119,6 +121,7 @@ void MusicalLevelState::PlayNext(Engine::Audio::Sound nextSound, SoundUtils::Aud
     trackAnalysis = std::move(analysis);
     (*levelArgs_)[CommonConstants::levelArgs_sound] = sound;
     (*levelArgs_)[CommonConstants::levelArgs_audioTrackInfo] = trackInfo;
+    (*levelArgs_)[CommonConstants::levelArgs_trackAnalysis] = trackAnalysis;
     // The way a restart goes, so the new track's level is set up exactly as a first one is.
     if (MusicalLevelLogic* logic = GetLevelLogic()) {
         logic->UnPause();

@@ -8,6 +8,7 @@
 #include "Logic/ILevelState.h"
 #include "Logic/StartMenuLogic.h"
 #include "Managers/MainManager.h"
+#include "SoundUtils/AnalysisCache.h"
 #include "SoundUtils/FmodManager.h"
 #include "StateMachines/StateMachine.h"
 
@@ -77,6 +78,11 @@ void StartMenuState::StartConfiguratedLevel(LevelArgsPtr args) {
 void StartMenuState::OnSceneUnloadedHandler(Engine::Scene&) {
     Engine::ReleaseUnusedMemory(); // the menu's memory is free before the level's analysis starts
     auto track = LevelArg<SoundUtils::AudioTrackInfo>(*lastArgs, CommonConstants::levelArgs_audioTrackInfo);
+    // The analysis first: its decode gives the track's exact length too, which the sound then reads
+    // from the stored analysis instead of decoding the file once more to learn it.
+    if (auto analysis = SoundUtils::AnalysisCache::Analyze(track.path))
+        (*lastArgs)[CommonConstants::levelArgs_trackAnalysis] =
+            std::shared_ptr<const SoundUtils::LevelTrackAnalysis>(std::make_shared<SoundUtils::LevelTrackAnalysis>(std::move(*analysis)));
     (*lastArgs)[CommonConstants::levelArgs_sound] = SoundUtils::FmodManager::CreateSound(track.path);
 
     Engine::GameObject* levelObject = levelStatePrefab.Instantiate();

@@ -164,6 +164,11 @@ TEST_F(GameFlow, RestartingTwiceReloadsTheSceneTwiceWithTheSameArguments) {
     EnterLevel(CommonConstants::levelArgs_mode_hard);
     auto* state = LevelState();
     auto args = state->GetLevelArgs();
+    // The set-up analysed the track before making its sound, which took its length from that analysis.
+    const auto made = Logic::LevelArg<std::shared_ptr<const SoundUtils::LevelTrackAnalysis>>(*args, CommonConstants::levelArgs_trackAnalysis);
+    ASSERT_TRUE(made);
+    EXPECT_EQ(state->trackAnalysis, made);
+    EXPECT_EQ(SoundUtils::FmodManager::fmodSystem->GetLength(state->sound, Engine::Audio::TimeUnit::Pcm), made->decoded.frames);
     const std::uint64_t decodes = SoundUtils::LevelTrackAnalysis::FileDecodes();
     TestSupport::LogCapture log;
     for (int restart = 1; restart <= 2; ++restart) {
@@ -180,9 +185,9 @@ TEST_F(GameFlow, RestartingTwiceReloadsTheSceneTwiceWithTheSameArguments) {
     }
     EXPECT_EQ(scenes->Count("unloaded Level_Vega"), 2);
     EXPECT_EQ(scenes->Count("loaded Level_Vega"), 3);
-    // The restarts read the track's analysis back instead of decoding the file again.
+    // The restarts use the analysis the level's set-up made instead of decoding the file again.
     EXPECT_EQ(SoundUtils::LevelTrackAnalysis::FileDecodes(), decodes);
-    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "was read from the cache"), 2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Level analysis made ahead"), 2);
 }
 
 TEST_F(GameFlow, GoingBackToTheMenuUnloadsTheLevelAndEntersAFreshMenu) {
