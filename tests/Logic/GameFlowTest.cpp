@@ -188,6 +188,7 @@ TEST_F(GameFlow, RestartingTwiceReloadsTheSceneTwiceWithTheSameArguments) {
     // The restarts use the analysis the level's set-up made instead of decoding the file again.
     EXPECT_EQ(SoundUtils::LevelTrackAnalysis::FileDecodes(), decodes);
     EXPECT_EQ(log.Count(Engine::LogLevel::Info, "Level analysis made ahead"), 2);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Info, "was read from the cache"), 0);
 }
 
 TEST_F(GameFlow, GoingBackToTheMenuUnloadsTheLevelAndEntersAFreshMenu) {
