@@ -78,12 +78,14 @@ void StartMenuState::StartConfiguratedLevel(LevelArgsPtr args) {
 void StartMenuState::OnSceneUnloadedHandler(Engine::Scene&) {
     Engine::ReleaseUnusedMemory(); // the menu's memory is free before the level's analysis starts
     auto track = LevelArg<SoundUtils::AudioTrackInfo>(*lastArgs, CommonConstants::levelArgs_audioTrackInfo);
-    // The analysis first: its decode gives the track's exact length too, which the sound then reads
-    // from the stored analysis instead of decoding the file once more to learn it.
-    if (auto analysis = SoundUtils::AnalysisCache::Analyze(track.path))
-        (*lastArgs)[CommonConstants::levelArgs_trackAnalysis] =
-            std::shared_ptr<const SoundUtils::LevelTrackAnalysis>(std::make_shared<SoundUtils::LevelTrackAnalysis>(std::move(*analysis)));
-    (*lastArgs)[CommonConstants::levelArgs_sound] = SoundUtils::FmodManager::CreateSound(track.path);
+    // The analysis first: its decode gives the track's exact length too, so the sound need not
+    // decode the file once more to learn it.
+    std::shared_ptr<const SoundUtils::LevelTrackAnalysis> analysis;
+    if (auto made = SoundUtils::AnalysisCache::Analyze(track.path))
+        analysis = std::make_shared<const SoundUtils::LevelTrackAnalysis>(std::move(*made));
+    (*lastArgs)[CommonConstants::levelArgs_trackAnalysis] = analysis;
+    (*lastArgs)[CommonConstants::levelArgs_sound] = analysis ? SoundUtils::FmodManager::CreateSound(track.path, analysis->decoded)
+                                                             : SoundUtils::FmodManager::CreateSound(track.path);
 
     Engine::GameObject* levelObject = levelStatePrefab.Instantiate();
     if (levelObject) {

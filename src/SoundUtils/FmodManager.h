@@ -19,6 +19,8 @@ public:
     // The file's sound, played from the file, sample-exact. Its length is read from the track's
     // stored analysis when there is one, else measured. An unreadable file gives the empty handle.
     static Engine::Audio::Sound CreateSound(const std::string& path);
+    // The same with the shape an earlier decode of the file gave (its analysis'), not measured again.
+    static Engine::Audio::Sound CreateSound(const std::string& path, const Engine::Audio::DecodedLength& known);
     static void ReleaseSound(Engine::Audio::Sound sound);
 
     void Init();
