@@ -10,6 +10,7 @@
 // shade, in screens), live segments.
 // bench/render_before_after.sh runs this against an older commit's build in one session.
 //   KORVANE_BENCH_THREADS (default 2): rasteriser threads of llvmpipe (LP_NUM_THREADS).
+//   KORVANE_BENCH_FRAMES=DIR: also writes the frame after the run as DIR/quality-N.png (what is measured).
 //   Run it pinned to two cores for the two-core figure: taskset -c 0,1 bench/bench_render_track
 #include "Content/Levels/Vega/VegaTrack.h"
 #include "Engine/App/Window.h"
@@ -20,6 +21,7 @@
 #include "Engine/Render/Graphics.h"
 #include "Engine/Render/RenderPipeline.h"
 #include "Engine/Render/RenderTexture.h"
+#include "Engine/Render/ScreenCapture.h"
 #include "LevelModules/TrackSegment.h"
 #include "Managers/QualityManager.h"
 #include "Logic/TrackPreview.h"
@@ -183,6 +185,11 @@ void BM_VegaTrackScrolling(benchmark::State& state) {
     state.counters["live_segments"] = LiveSegments();
     state.counters["audio_s"] = preview.audioTime();
     state.counters["quality"] = level;
+    if (const char* dir = std::getenv("KORVANE_BENCH_FRAMES")) {
+        world.Frame(kFrame);
+        Engine::ScreenCapture::CaptureScreenshot(std::string(dir) + "/quality-" + std::to_string(level) + ".png");
+        window->Present();
+    }
     world.Reset();
     world.renderPhase = nullptr;
     window.reset();

@@ -12,7 +12,7 @@ uniform mat4 _MatrixVP;
 uniform vec3 _WorldSpaceCameraPos;
 uniform vec4 _Time;        // t/20, t, 2t, 3t
 uniform vec4 _FogColor;
-uniform vec4 _FogParams;   // start, end, unused, enabled (0/1)
+uniform vec4 _FogParams;   // start, end, 1 / (end - start), enabled (0/1)
 
 #ifdef VERTEX
 layout(location = 0) in vec3 a_Position;
@@ -25,6 +25,6 @@ layout(location = 4) in vec4 a_Tangent;
 // 1 near the camera, 0 at the fog's end: the far world fades into the fog colour instead of popping.
 float FogFactor(vec3 worldPos) {
     float d = distance(worldPos, _WorldSpaceCameraPos);
-    float f = clamp((_FogParams.y - d) / max(_FogParams.y - _FogParams.x, 1e-4), 0.0, 1.0);
+    float f = clamp((_FogParams.y - d) * _FogParams.z, 0.0, 1.0);
     return mix(1.0, f * f, _FogParams.w);
 }

@@ -1,6 +1,7 @@
 // A track strip: a dark, slightly glossy surface with emissive edge lines across u, a faint grid
 // (lines across u and dashes along v) so speed reads, lit by the one light and fogged. `_Pulse`
-// (0..1, the music) brightens the glow.
+// (0..1, the music) brightens the glow. With MATTE defined (track_matte.glsl) the surface has no
+// gloss and no edge lines, and their terms are not computed at all: a wide floor costs a third less.
 #include "common.glsl"
 #pragma default _Color 0.03 0.03 0.06 1
 #pragma default _EdgeColor 0 2.5 3 1
@@ -17,7 +18,7 @@ uniform float _GridLinesU;  // lines along the strip (0: none)
 uniform float _GridLinesV;  // cross dashes per segment (0: none)
 uniform float _Glossiness;
 uniform float _Pulse;
-uniform vec3 _LightDir;
+uniform vec3 _LightDir; // of unit length
 uniform vec4 _LightColor;
 uniform vec4 _AmbientColor;
 
@@ -38,19 +39,23 @@ float Lines(float x, float w) {
 
 void main() {
     vec3 n = normalize(v_Normal);
-    vec3 l = -normalize(_LightDir);
-    vec3 v = normalize(_WorldSpaceCameraPos - v_WorldPos);
+    vec3 l = -_LightDir;
     float diffuse = max(dot(n, l), 0.0);
+    vec3 c = _Color.rgb * (_AmbientColor.rgb + _LightColor.rgb * diffuse);
+#ifdef MATTE
+    const float edge = 0.0;
+#else
+    vec3 v = normalize(_WorldSpaceCameraPos - v_WorldPos);
     float specular = pow(max(dot(n, normalize(l + v)), 0.0), mix(8.0, 96.0, _Glossiness)) * _Glossiness;
     // A grazing sheen: the road catches the glow of the sky towards the horizon.
     float fresnel = pow(1.0 - max(dot(n, v), 0.0), 4.0) * _Glossiness;
-    vec3 c = _Color.rgb * (_AmbientColor.rgb + _LightColor.rgb * diffuse) + _LightColor.rgb * specular * 0.4 +
-             _FogColor.rgb * fresnel * 0.6;
+    c += _LightColor.rgb * specular * 0.4 + _FogColor.rgb * fresnel * 0.6;
 
     float edgeDist = min(v_UV.x, 1.0 - v_UV.x);
     float edge = 1.0 - smoothstep(_EdgeWidth * 0.6, _EdgeWidth, edgeDist);
     float glow = 1.0 + _Pulse * 1.5;
     c += _EdgeColor.rgb * edge * glow;
+#endif
 
     float grid = 0.0;
     if (_GridLinesU > 0.0) grid = max(grid, Lines(v_UV.x * _GridLinesU, 0.02));

@@ -16,7 +16,7 @@ void CamQualitySetter::Awake() {
 void CamQualitySetter::OnQualityChange() {
     const Engine::QualitySettings::Level& level = Engine::QualitySettings::current();
     if (Engine::Bloom* bloom = bloomEffect.get()) {
-        bloom->fullResolution = false;
+        bloom->downsample = 4;
         bloom->iterations = level.bloomIterations;
         bloom->SetEnabled(level.bloomIterations > 0);
     }

@@ -24,20 +24,20 @@ protected:
         auto& go = Engine::GameObject::Create("Camera");
         camera = &go.AddComponent<Engine::Camera>();
         bloom = &go.AddComponent<Engine::Bloom>();
-        bloom->fullResolution = true;
+        bloom->downsample = 1;
         bloom->intensity = 0.3f;
     }
 };
 
-// Minimal draws straight to the screen with no bloom and a nearer fog; the bloom never runs at
-// full resolution; a camera that keeps its fog keeps it whatever the level.
+// Minimal draws straight to the screen with no bloom and a nearer fog; the bloom's chain starts at
+// a quarter of the image's size; a camera that keeps its fog keeps it whatever the level.
 TEST_F(CameraSettings, QualityLevelsChangeWhatTheCameraDraws) {
     using Korvane::Managers::QualityManager;
     auto& setter = camera->gameObject().AddComponent<Korvane::Effects::CamQualitySetter>();
     setter.bloomEffect = bloom;
     QualityManager::SetQuality("QualityHigh", 0);
     Frames(1);
-    EXPECT_FALSE(bloom->fullResolution);
+    EXPECT_EQ(bloom->downsample, 4);
     EXPECT_TRUE(camera->allowHDR);
     EXPECT_TRUE(bloom->enabled());
     const int highIterations = bloom->iterations;

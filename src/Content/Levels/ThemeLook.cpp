@@ -32,7 +32,6 @@ Engine::Camera& BuildThemeLook(const ThemeLook& look) {
     auto& bloom = go.AddComponent<Engine::Bloom>();
     bloom.intensity = look.bloomIntensity;
     bloom.threshold = look.bloomThreshold;
-    bloom.fullResolution = false;
     bloom.iterations = 4;
     auto& strength = go.AddComponent<Effects::BloomSetter>();
     strength.intens_high = look.bloomIntensity;

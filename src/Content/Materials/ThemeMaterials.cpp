@@ -1,6 +1,7 @@
 #include "Content/Materials/ThemeMaterials.h"
 
 #include "Engine/Render/Material.h"
+#include "Engine/Render/RenderSettings.h"
 #include "Engine/Render/Shader.h"
 
 #include <map>
@@ -20,7 +21,9 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Make(const char* shader, const std::
 
 ThemeMaterials::MaterialPtr ThemeMaterials::Track(const std::string& name, const TrackColors& colors, bool plain) {
     return Cached(plain ? name + "_Plain" : name, [&] {
-        auto m = Of("track", name);
+        // Without gloss or edge lines (wide floors) their terms are left out of the shader altogether.
+        const bool matte = colors.glossiness <= 0.0f && colors.edgeWidth <= 0.0f;
+        auto m = Of(matte ? "track_matte" : "track", name);
         m->SetColor("_Color", colors.base);
         m->SetColor("_EdgeColor", colors.edge);
         m->SetColor("_GridColor", colors.grid);
@@ -78,7 +81,7 @@ ThemeMaterials::MaterialPtr ThemeMaterials::Of(const char* shader, const std::st
 
 void ThemeMaterials::OwnFog(Engine::Material& m, float start, float end) {
     // The material's value wins over the scene's global one.
-    m.SetVector("_FogParams", {start, end, 0.0f, 1.0f});
+    m.SetVector("_FogParams", Engine::RenderSettings::FogParameters(start, end, true));
 }
 
 } // namespace Korvane::Content

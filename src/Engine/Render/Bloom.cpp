@@ -31,9 +31,10 @@ RenderTexture& Bloom::Glow(RenderTexture& source) {
     p.SetFloat(kneeId, std::max(softKnee * threshold, 1e-4f));
 
     const TextureFormat format = source.format();
-    int w = fullResolution ? source.width() : std::max(1, source.width() / 2);
-    int h = fullResolution ? source.height() : std::max(1, source.height() / 2);
-    const int levels = std::clamp(iterations, 1, kMaxLevels);
+    const int start = downsample >= 4 ? 2 : downsample >= 2 ? 1 : 0; // halvings before the first level
+    int w = std::max(1, source.width() >> start);
+    int h = std::max(1, source.height() >> start);
+    const int levels = std::clamp(iterations - start + 1, 1, kMaxLevels);
     int count = 0;
     for (; count < levels; ++count) {
         down_[count] = RenderTexture::GetTemporary(w, h, format);

@@ -10,15 +10,16 @@ namespace Engine {
 class Material;
 
 // Glow around everything brighter than the threshold: a mip chain of the bright parts, blurred
-// on the way up and added back. Works at half resolution unless `fullResolution` is set. As the last
-// effect of an HDR camera the glow is added in the tone-mapping pass.
+// on the way up and added back. The chain starts at the image's size over `downsample` and ends at
+// its size over 2^iterations, so a coarser start keeps the glow's reach. As the last effect of an
+// HDR camera the glow is added in the tone-mapping pass.
 class Bloom : public Component, public ImageEffect {
 public:
     float intensity = 1.0f;
     float threshold = 1.0f;  // HDR brightness where glow starts
     float softKnee = 0.5f;
-    int iterations = 6;      // levels of the chain, at most
-    bool fullResolution = false;
+    int iterations = 6;      // halvings from the image to the chain's smallest level, at most
+    int downsample = 2;      // the chain's first level: 1 (full), 2 (half) or 4 (quarter resolution)
 
     void OnRenderImage(RenderTexture& source, RenderTexture& destination) override;
     bool BeginFinalPass(RenderTexture& source, Material& finalPass) override;

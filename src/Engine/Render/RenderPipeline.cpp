@@ -58,8 +58,8 @@ void SetCameraGlobals(const RenderView& view) {
     g.SetVector(id.time, {t / 20.0f, t, t * 2.0f, t * 3.0f});
     g.SetColor(id.fogColor, RenderSettings::fogColor);
     const float reach = view.camera ? view.camera->drawDistance : 1.0f;
-    g.SetVector(id.fogParams, {RenderSettings::fogStartDistance * reach, RenderSettings::fogEndDistance * reach, 0.0f,
-                               RenderSettings::fog ? 1.0f : 0.0f});
+    g.SetVector(id.fogParams, RenderSettings::FogParameters(RenderSettings::fogStartDistance * reach,
+                                                            RenderSettings::fogEndDistance * reach, RenderSettings::fog));
     g.SetVector(id.lightDir, glm::vec4(glm::normalize(RenderSettings::lightDirection), 0.0f));
     g.SetColor(id.lightColor, RenderSettings::lightColor);
     g.SetColor(id.ambient, RenderSettings::ambientLight);

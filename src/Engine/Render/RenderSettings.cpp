@@ -2,6 +2,8 @@
 
 #include "Engine/Render/Material.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void RenderSettings::Reset() {
@@ -13,6 +15,10 @@ void RenderSettings::Reset() {
     lightDirection = {0.3f, -1.0f, 0.4f};
     lightColor = {1.0f, 1.0f, 1.0f, 1.0f};
     skybox.reset();
+}
+
+glm::vec4 RenderSettings::FogParameters(float start, float end, bool on) {
+    return {start, end, 1.0f / std::max(end - start, 1e-4f), on ? 1.0f : 0.0f};
 }
 
 } // namespace Engine

@@ -19,6 +19,9 @@ struct RenderSettings {
     static inline std::shared_ptr<Material> skybox;
 
     static void Reset();
+    // What fogged shaders read as _FogParams: start, end, 1 / (end - start) (a shader then needs no
+    // division per pixel), on (0/1).
+    static glm::vec4 FogParameters(float start, float end, bool on);
 };
 
 } // namespace Engine

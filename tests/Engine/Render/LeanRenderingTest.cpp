@@ -154,3 +154,70 @@ TEST_F(LeanRenderingTest, BloomAsTheLastEffectFoldsIntoTheToneMappingWithTheSame
 }
 
 } // namespace
+
+// A chain that starts at a quarter of the size ends where the half-size one does: the glow reaches
+// as far and looks alike, for fewer pixels shaded.
+TEST_F(LeanRenderingTest, AQuarterSizeBloomChainKeepsTheGlowsReachForFewerPixels) {
+    Engine::Camera& cam = MakeCamera(true);
+    cam.targetTexture = std::make_shared<Engine::RenderTexture>(128, 128, Engine::TextureFormat::RGBA8);
+    MakeSquare({0, 0, 40}, {8, 6, 2, 1}); // about six pixels across, at the centre
+    auto& bloom = cam.gameObject().AddComponent<Engine::Bloom>();
+    bloom.intensity = 1.0f;
+    bloom.threshold = 1.0f;
+    bloom.iterations = 5;
+    struct Glow {
+        std::vector<int> reds;
+        double pixels;
+    };
+    const auto render = [&](int downsample) {
+        bloom.downsample = downsample;
+        Engine::RenderPipeline::RenderFrame();
+        Glow g{{}, Engine::Graphics::stats().passPixels};
+        for (int dx : {4, 6, 10, 16, 24, 32, 40}) g.reds.push_back(Pixel(*cam.targetTexture, 64 + dx, 64)[0]);
+        return g;
+    };
+    const Glow half = render(2), quarter = render(4);
+    EXPECT_LT(quarter.pixels, half.pixels - 0.15) << "the half-size level and its pass are left out";
+    for (std::size_t i = 0; i < half.reds.size(); ++i) {
+        SCOPED_TRACE("distance step " + std::to_string(i));
+        EXPECT_GT(quarter.reds[i], 0) << "the glow reaches as far";
+        // Nearest the light the half-size level's tight halo is missing: up to about a quarter less.
+        EXPECT_NEAR(quarter.reds[i], half.reds[i], std::max(3, half.reds[i] * 3 / 10));
+    }
+    EXPECT_GT(quarter.reds.front(), quarter.reds.back()) << "and fades with distance";
+}
+
+// A surface without gloss or edge lines drawn through the matte variant, which leaves their terms
+// out, looks as it does through the whole track shader.
+TEST_F(LeanRenderingTest, TheMatteTrackVariantDrawsWhatTheTrackShaderDrawsWithoutGloss) {
+    Engine::Camera& cam = MakeCamera(true);
+    cam.targetTexture = std::make_shared<Engine::RenderTexture>(64, 64, Engine::TextureFormat::RGBA8);
+    Engine::RenderSettings::fog = true;
+    Engine::RenderSettings::fogStartDistance = 2.0f;
+    Engine::RenderSettings::fogEndDistance = 12.0f;
+    Engine::RenderSettings::fogColor = {0.3f, 0.1f, 0.4f, 1.0f};
+    Engine::MeshRenderer& floor = MakeSquare({0, 0, 6}, {1, 1, 1, 1});
+    floor.transform().SetRotation(Engine::Rotation::Euler({-60.0f, 0.0f, 0.0f})); // tilted away: fog and light vary
+    const std::vector<glm::vec2> uv = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+    const std::vector<glm::vec3> normals(4, glm::vec3(0, 0, -1));
+    auto& mesh = *floor.GetComponent<Engine::MeshFilter>()->mesh;
+    mesh.SetUV(uv);
+    mesh.SetNormals(normals);
+    const auto draw = [&](const char* shader) {
+        auto m = std::make_shared<Engine::Material>(Engine::Shader::Find(shader));
+        m->SetColor("_Color", {0.2f, 0.1f, 0.3f, 1});
+        m->SetColor("_GridColor", {0.5f, 0.9f, 1.5f, 1});
+        m->SetFloat("_EdgeWidth", 0.0f);
+        m->SetFloat("_GridLinesU", 6);
+        m->SetFloat("_GridLinesV", 5);
+        m->SetFloat("_Glossiness", 0.0f);
+        floor.SetSharedMaterial(m);
+        Engine::RenderPipeline::RenderFrame();
+        return cam.targetTexture->ReadPixels();
+    };
+    const auto whole = draw("track"), matte = draw("track_matte");
+    EXPECT_LE(MaxDifference(whole, matte), 1);
+    int lit = 0;
+    for (std::size_t i = 0; i < matte.size(); i += 4) lit += matte[i + 2] > 40;
+    EXPECT_GT(lit, 100) << "the surface and its grid are drawn";
+}

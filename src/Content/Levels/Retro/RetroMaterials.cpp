@@ -104,7 +104,7 @@ MaterialPtr RetroMaterials::Mountains() {
 }
 MaterialPtr RetroMaterials::FarRange() {
     return ThemeMaterials::Cached("Retro2_FarRange", [] {
-        auto m = ThemeMaterials::Of("track", "Retro2_FarRange");
+        auto m = ThemeMaterials::Of("track_matte", "Retro2_FarRange");
         m->SetColor("_Color", {0.02f, 0.01f, 0.06f, 1});
         m->SetColor("_EdgeColor", {0, 0, 0, 1});
         m->SetColor("_GridColor", {0.3f, 1.4f, 2.2f, 1});
