@@ -9,35 +9,41 @@ uniform vec3 _WorldSpaceCameraPos;
 uniform vec4 _Time; // t/20, t, 2t, 3t
 
 #ifdef VERTEX
-out vec2 v_NDC;
+// The pixel's point on the far plane, in homogeneous world coordinates: linear across the screen,
+// so it is worked out at the corners and interpolated instead of transformed per pixel.
+out vec4 v_Far;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    v_NDC = p;
+    v_Far = _InvMatrixVP * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
-in vec2 v_NDC;
+in vec4 v_Far;
 layout(location = 0) out vec4 fragColor;
 
-vec3 ViewDirection() {
-    vec4 far = _InvMatrixVP * vec4(v_NDC, 1.0, 1.0);
-    return normalize(far.xyz / far.w - _WorldSpaceCameraPos);
-}
+vec3 ViewDirection() { return normalize(v_Far.xyz / v_Far.w - _WorldSpaceCameraPos); }
+
+// Hash's last step on its scaled coordinates.
+float HashOf(float x, float y, float z) { return fract(x * y * z * (x + y + z)); }
 
 float Hash(vec3 p) {
     p = fract(p * 0.3183099 + 0.1);
     p *= 17.0;
-    return fract(p.x * p.y * p.z * (p.x + p.y + p.z));
+    return HashOf(p.x, p.y, p.z);
 }
 
+// Value noise. The eight corners' hashes share their per-axis first steps (the same values Hash
+// works out for each corner, computed once per axis).
 float Noise(vec3 x) {
     vec3 i = floor(x);
     vec3 f = fract(x);
     f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(mix(Hash(i), Hash(i + vec3(1, 0, 0)), f.x), mix(Hash(i + vec3(0, 1, 0)), Hash(i + vec3(1, 1, 0)), f.x), f.y),
-               mix(mix(Hash(i + vec3(0, 0, 1)), Hash(i + vec3(1, 0, 1)), f.x), mix(Hash(i + vec3(0, 1, 1)), Hash(i + vec3(1, 1, 1)), f.x), f.y),
+    vec3 a = fract(i * 0.3183099 + 0.1) * 17.0;
+    vec3 b = fract((i + 1.0) * 0.3183099 + 0.1) * 17.0;
+    return mix(mix(mix(HashOf(a.x, a.y, a.z), HashOf(b.x, a.y, a.z), f.x), mix(HashOf(a.x, b.y, a.z), HashOf(b.x, b.y, a.z), f.x), f.y),
+               mix(mix(HashOf(a.x, a.y, b.z), HashOf(b.x, a.y, b.z), f.x), mix(HashOf(a.x, b.y, b.z), HashOf(b.x, b.y, b.z), f.x), f.y),
                f.z);
 }
 
