@@ -1,5 +1,8 @@
 // A night sky behind everything: a gradient from the horizon colour to the zenith colour, a field
-// of small stars and a thin nebula band along a tilted great circle.
+// of small stars and a thin nebula band along a tilted great circle. The gradient and the nebula's
+// clouds are smooth: they are worked out on the sky's quarter-size layer (pass 0, with the band's
+// strength in alpha), the stars at full size (pass 1).
+#pragma passes 2
 #include "sky_common.glsl"
 uniform vec4 _HorizonColor;
 uniform vec4 _ZenithColor;
@@ -9,6 +12,7 @@ uniform float _StarDensity;   // fraction of sky cells holding a star
 uniform float _StarBrightness;
 
 #ifdef FRAGMENT
+#if PASS == 0
 void main() {
     vec3 dir = ViewDirection();
     float up = clamp(dir.y, -1.0, 1.0);
@@ -20,8 +24,17 @@ void main() {
         float clouds = Noise(dir * 6.0) * 0.6 + Noise(dir * 17.0) * 0.4;
         c += _NebulaColor.rgb * band * clouds * clouds * 1.6;
     }
+    fragColor = vec4(c, band);
+}
+#else
+uniform sampler2D _MainTex; // the layer
+void main() {
+    vec3 dir = ViewDirection();
+    float up = clamp(dir.y, -1.0, 1.0);
+    vec4 layer = texture(_MainTex, v_UV);
     float stars = Stars(dir, 180.0, _StarDensity) + Stars(dir, 90.0, _StarDensity) * 0.7;
-    c += vec3(stars) * _StarBrightness * (0.4 + 0.6 * smoothstep(-0.1, 0.4, up)) * (1.0 + band);
+    vec3 c = layer.rgb + vec3(stars) * _StarBrightness * (0.4 + 0.6 * smoothstep(-0.1, 0.4, up)) * (1.0 + layer.a);
     fragColor = vec4(c, 1.0);
 }
+#endif
 #endif

@@ -12,15 +12,18 @@ uniform vec4 _Time; // t/20, t, 2t, 3t
 // The pixel's point on the far plane, in homogeneous world coordinates: linear across the screen,
 // so it is worked out at the corners and interpolated instead of transformed per pixel.
 out vec4 v_Far;
+out vec2 v_UV;
 void main() {
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
     v_Far = _InvMatrixVP * vec4(p, 1.0, 1.0);
+    v_UV = p * 0.5 + 0.5;
     gl_Position = vec4(p, 1.0, 1.0);
 }
 #endif
 
 #ifdef FRAGMENT
 in vec4 v_Far;
+in vec2 v_UV;
 layout(location = 0) out vec4 fragColor;
 
 vec3 ViewDirection() { return normalize(v_Far.xyz / v_Far.w - _WorldSpaceCameraPos); }

@@ -86,11 +86,36 @@ float Reach(const Material& m, float sceneReach, float farClip) {
     return own->vector.w > 0.0f ? own->vector.y : farClip;
 }
 
-// Drawn after the opaque world, behind it (at the far plane, depth tested): the sky is shaded only
-// where nothing covers it, and still lies under everything that blends.
-void DrawSky() {
-    if (RenderSettings::skybox) Graphics::Blit(nullptr, RenderTexture::active(), *RenderSettings::skybox);
-}
+// The sky, drawn after the opaque world, behind it (at the far plane, depth tested): it is shaded
+// only where nothing covers it, and still lies under everything that blends. A sky of two passes
+// has a smooth layer (pass 0: gradients, clouds), drawn at a quarter of the image's size each way
+// before the scene, which its full-size pass (pass 1: the fine detail) reads as _MainTex.
+class Sky {
+public:
+    Sky(const Camera& camera, int width, int height, TextureFormat format) {
+        material_ = camera.clearFlags == CameraClearFlags::Skybox ? RenderSettings::skybox.get() : nullptr;
+        if (!material_ || material_->passCount() < 2) return;
+        layer_ = RenderTexture::GetTemporary(std::max(1, width / 4), std::max(1, height / 4), format);
+        Graphics::Blit(nullptr, layer_.get(), *material_, 0);
+    }
+    ~Sky() {
+        if (layer_) RenderTexture::ReleaseTemporary(layer_);
+    }
+    Sky(const Sky&) = delete;
+    Sky& operator=(const Sky&) = delete;
+
+    // Draws it once, the first time it is due.
+    void Draw() {
+        if (!material_) return;
+        if (layer_) Graphics::Blit(layer_.get(), RenderTexture::active(), *material_, 1);
+        else Graphics::Blit(nullptr, RenderTexture::active(), *material_);
+        material_ = nullptr;
+    }
+
+private:
+    Material* material_ = nullptr;
+    std::shared_ptr<RenderTexture> layer_;
+};
 
 bool Opaque(const Material& m) {
     return !m.state.transparent() && m.state.blend == BlendMode::Off && m.state.zWrite && m.state.zTest;
@@ -104,7 +129,7 @@ bool SameRun(const DrawItem& a, const DrawItem& b) {
 // go to the GPU as one instanced draw where the nearest of them was (still front to back by and
 // large; opaque draws need no order of their own). Everything else is drawn as sorted. The sky
 // goes in before the first draw that blends.
-void DrawBatched(const std::vector<DrawItem>& items, const RenderView& view, bool& sky) {
+void DrawBatched(const std::vector<DrawItem>& items, const RenderView& view, Sky& sky) {
     static std::vector<MeshDraw> draws;
     static std::vector<char> batchable, done;
     static std::vector<glm::mat4> copies;
@@ -118,10 +143,7 @@ void DrawBatched(const std::vector<DrawItem>& items, const RenderView& view, boo
         if (done[i]) continue;
         Renderer& r = *items[i].renderer;
         Material& material = *r.sharedMaterial();
-        if (sky && !Opaque(material)) {
-            DrawSky();
-            sky = false;
-        }
+        if (!Opaque(material)) sky.Draw();
         if (!batchable[i]) {
             r.Draw(view);
             continue;
@@ -139,7 +161,7 @@ void DrawBatched(const std::vector<DrawItem>& items, const RenderView& view, boo
     }
 }
 
-void DrawRenderers(const Camera& camera, const RenderView& view) {
+void DrawRenderers(const Camera& camera, const RenderView& view, Sky& sky) {
     static std::vector<DrawItem> items; // kept between frames: no allocation once warm
     items.clear();
     const Frustum frustum(view.viewProjection);
@@ -161,9 +183,8 @@ void DrawRenderers(const Camera& camera, const RenderView& view) {
         if (a.renderer->sortingOrder != b.renderer->sortingOrder) return a.renderer->sortingOrder < b.renderer->sortingOrder;
         return a.distance < b.distance; // opaque: near first, the depth test skips hidden pixels
     });
-    bool sky = camera.clearFlags == CameraClearFlags::Skybox;
     DrawBatched(items, view, sky);
-    if (sky) DrawSky();
+    sky.Draw();
 }
 
 } // namespace
@@ -197,7 +218,6 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     const TextureFormat format = hdr ? TextureFormat::RGBA16F : TextureFormat::RGBA8;
     Graphics::SetImageSize(w, h);
     std::shared_ptr<RenderTexture> scene = offscreen ? RenderTexture::GetTemporary(w, h, format, true) : nullptr;
-    RenderTexture::SetActive(offscreen ? scene.get() : target);
 
     RenderView view;
     view.camera = &camera;
@@ -207,8 +227,12 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     view.up = camera.transform().up();
     view.forward = camera.transform().forward();
     SetCameraGlobals(view);
-    Clear(camera);
-    DrawRenderers(camera, view);
+    {
+        Sky sky(camera, w, h, format); // its layer is drawn before the scene's target is bound
+        RenderTexture::SetActive(offscreen ? scene.get() : target);
+        Clear(camera);
+        DrawRenderers(camera, view, sky);
+    }
     if (!offscreen) return;
 
     // The last effect of an HDR camera may fold into the tone-mapping pass.

@@ -221,3 +221,31 @@ TEST_F(LeanRenderingTest, TheMatteTrackVariantDrawsWhatTheTrackShaderDrawsWithou
     for (std::size_t i = 0; i < matte.size(); i += 4) lit += matte[i + 2] > 40;
     EXPECT_GT(lit, 100) << "the surface and its grid are drawn";
 }
+
+// A sky of two passes works out its smooth layer on a quarter-size image first; its full-size pass
+// adds the detail to that layer, which it reads back where the world leaves the sky open.
+TEST_F(LeanRenderingTest, ASkysSmoothLayerIsDrawnAtAQuarterOfTheSizeAndShowsThrough) {
+    Engine::Camera& cam = MakeCamera();
+    cam.clearFlags = Engine::CameraClearFlags::Skybox;
+    cam.targetTexture = std::make_shared<Engine::RenderTexture>(64, 64, Engine::TextureFormat::RGBA8);
+    auto sky = std::make_shared<Engine::Material>(Engine::Shader::Find("sky"));
+    ASSERT_EQ(sky->passCount(), 2);
+    sky->SetColor("_HorizonColor", {0.8f, 0.1f, 0.1f, 1});
+    sky->SetColor("_ZenithColor", {0.1f, 0.1f, 0.8f, 1});
+    sky->SetColor("_NebulaColor", {0, 0, 0, 1});
+    sky->SetFloat("_StarDensity", 0.0f);
+    Engine::RenderSettings::skybox = sky;
+    MakeSquare({0, -2, 5}, {0, 1, 0, 1}); // the world low in the picture
+    Engine::RenderPipeline::RenderFrame();
+    // The layer, the sky, and the copy into the target (which has no depth buffer of its own).
+    const Engine::FrameStats stats = Engine::Graphics::stats();
+    EXPECT_EQ(stats.fullScreenPasses, 3);
+    EXPECT_EQ(stats.fullResolutionPasses, 2) << "the layer is not drawn at full size";
+    EXPECT_NEAR(stats.passPixels, 2.0 + 1.0 / 16.0, 1e-6);
+    const auto top = Pixel(*cam.targetTexture, 32, 2), middle = Pixel(*cam.targetTexture, 32, 30),
+               world = Pixel(*cam.targetTexture, 32, 60);
+    EXPECT_GT(top[2], top[0]) << "towards the zenith the layer's gradient turns blue";
+    EXPECT_GT(middle[0], middle[2]) << "at the horizon it is red";
+    EXPECT_EQ(world[1], 255) << "the world stays in front";
+    EXPECT_EQ(world[0], 0);
+}
