@@ -11,8 +11,11 @@ const bool environmentSet = [] {
     // The tests run several at once: a software GL driver with a thread per core in each of them
     // only fights over the cores.
     setenv("LP_NUM_THREADS", "2", 0);
-    // The games the tests start check for leaks too, past the system libraries' own.
-    setenv("LSAN_OPTIONS", "suppressions=" KORVANE_LSAN_SUPPRESSIONS, 0);
+    // The games the tests start check for leaks too, past the system libraries' own. The sanitizer
+    // runtime's __tls_get_addr hook (GCC 12) now and then takes a dynamic TLS block for an old
+    // glibc's and records a bogus range, and the leak checker's tracer then crashes at exit ("Tracer
+    // caught signal 11"): the hook is off, and dynamic TLS is not scanned.
+    setenv("LSAN_OPTIONS", "suppressions=" KORVANE_LSAN_SUPPRESSIONS ":intercept_tls_get_addr=0", 0);
     // Widgets show their texts from the tables, as in the game.
     Korvane::Content::RegisterStrings();
     return true;
