@@ -1,7 +1,7 @@
 // A track strip: a dark, slightly glossy surface with emissive edge lines across u, a faint grid
 // (lines across u and dashes along v) so speed reads, lit by the one light and fogged. `_Pulse`
 // (0..1, the music) brightens the glow. With MATTE defined (track_matte.glsl) the surface has no
-// gloss and no edge lines, and their terms are not computed at all: a wide floor costs a third less.
+// gloss and no edge lines, and their terms are not computed at all (wide floors).
 #include "common.glsl"
 #pragma default _Color 0.03 0.03 0.06 1
 #pragma default _EdgeColor 0 2.5 3 1

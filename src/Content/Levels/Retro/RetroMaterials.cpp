@@ -103,18 +103,10 @@ MaterialPtr RetroMaterials::Mountains() {
     return ThemeMaterials::Track("Retro2_Mountains", Colors{{0.01f, 0.01f, 0.04f, 1}, {0, 0, 0, 1}, {2.4f, 0.3f, 2.2f, 1}, 0.0f, 1, 1, 0.2f}, false);
 }
 MaterialPtr RetroMaterials::FarRange() {
-    return ThemeMaterials::Cached("Retro2_FarRange", [] {
-        auto m = ThemeMaterials::Of("track_matte", "Retro2_FarRange");
-        m->SetColor("_Color", {0.02f, 0.01f, 0.06f, 1});
-        m->SetColor("_EdgeColor", {0, 0, 0, 1});
-        m->SetColor("_GridColor", {0.3f, 1.4f, 2.2f, 1});
-        m->SetFloat("_EdgeWidth", 0.0f);
-        m->SetFloat("_GridLinesU", 1); // one line on every face edge: a wireframe
-        m->SetFloat("_GridLinesV", 1);
-        m->SetFloat("_Glossiness", 0.0f);
-        ThemeMaterials::OwnFog(*m, kFarFogStart, kFarFogEnd);
-        return m;
-    });
+    // One grid line on every face edge: a wireframe, fading out over its own, longer fog.
+    auto m = ThemeMaterials::Track("Retro2_FarRange", Colors{{0.02f, 0.01f, 0.06f, 1}, {0, 0, 0, 1}, {0.3f, 1.4f, 2.2f, 1}, 0.0f, 1, 1, 0.0f}, false);
+    ThemeMaterials::OwnFog(*m, kFarFogStart, kFarFogEnd);
+    return m;
 }
 
 } // namespace Korvane::Content
